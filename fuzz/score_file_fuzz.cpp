@@ -22,9 +22,12 @@ namespace {
 
 // The files of one run live in a folder of the process, removed at exit
 // (never freed: the exit handler needs it after static objects are gone).
+// In memory where the system has it: every rewrite is flushed to the disk.
 const std::string& Folder() {
   static const std::string* folder = [] {
-    auto* f = new std::string("/tmp/score_fuzz_" + std::to_string(getpid()) + "/");
+    struct stat shm;
+    const std::string base = stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode) ? "/dev/shm/" : "/tmp/";
+    auto* f = new std::string(base + "score_fuzz_" + std::to_string(getpid()) + "/");
     mkdir(f->c_str(), 0700);
     std::atexit([] {
       for (const char* name : {"svlScore.dat", "svlScore.dat.new", "svlScore.bak", "svlAppend.dat", "svlAppend.dat.new"})

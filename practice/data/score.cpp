@@ -8,6 +8,7 @@
 #include "toolkit/base/float_format.h"
 #include "toolkit/base/sysutils.h"
 #include "toolkit/base/text_file.h"
+#include "toolkit/base/whole_file.h"
 
 const char* const StandardScoreHeader1 = "Tapmira 打字成绩";
 
@@ -129,12 +130,12 @@ std::string FormatScoreLine(const svlScoreSet& r) {
   return line;
 }
 
-std::string ScoreRewritePath(const std::string& path) { return path + ".new"; }
+std::string ScoreRewritePath(const std::string& path) { return UnfinishedPath(path); }
 
 std::string KeepScoreFileCopy(const std::string& path, TScoreTable& table, const std::string& backupName) {
   if (!table.DropsLines() || !table.BackupPath.empty() || !FileExists(path)) return std::string();
   const std::string backup = FreeBackupPath(path, backupName);
-  if (!CopyFileBytes(path, backup))
+  if (!CopyFileWhole(path, backup))
     throw EScoreFileError(path + "：有未能读入的行，但无法另存为" + Quoted(backup) + "，原文件未改动");
   table.BackupPath = backup;
   return backup;
@@ -168,22 +169,15 @@ std::string WriteScoreFile(const std::string& path, TScoreTable& table, const st
     text += FormatScoreLine(r);
     text += "\r\n";
   }
-  const std::string fresh = ScoreRewritePath(path);
-  std::string failure;
-  if (!WriteFileBytes(fresh, text.data(), text.size())) {
-    failure = path + "：无法写入新文件 " + fresh + "，原文件未改动";
-  } else if (!MoveFileOver(fresh, path)) {
-    failure = path + "：无法以新文件替换，原文件未改动";
-  } else {
+  if (ReplaceFileWhole(path, text.data(), text.size())) {
     table.HeadersInFile = true;
     return backup;
   }
-  RemoveFile(fresh);
   if (!backup.empty()) {
     RemoveFile(backup);
     table.BackupPath.clear();
   }
-  throw EScoreFileError(failure);
+  throw EScoreFileError(path + "：无法写入新文件 " + ScoreRewritePath(path) + " 并以它替换，原文件未改动");
 }
 
 void StoreLastScoreRecord(const std::string& path, TScoreTable& table) {

@@ -88,11 +88,11 @@ std::string FormatScoreLine(const svlScoreSet& record);
 // The file a rewrite writes before it replaces `path` with it.
 std::string ScoreRewritePath(const std::string& path);
 
-// When the file as read dropped lines and holds no copy yet: copies it to the
-// first free name of `backupName`, then `backupName` with 2, 3... before its
-// extension (beside it), and notes the copy in BackupPath. Returns the copy's
-// path, empty when this call made none; raises EScoreFileError when the copy
-// fails (BackupPath stays empty).
+// When the file as read dropped lines and holds no copy yet: copies it whole
+// (CopyFileWhole) to the first free name of `backupName`, then `backupName`
+// with 2, 3... before its extension (beside it), and notes the copy in
+// BackupPath. Returns the copy's path, empty when this call made none; raises
+// EScoreFileError when the copy fails (BackupPath stays empty).
 std::string KeepScoreFileCopy(const std::string& path, TScoreTable& table,
                               const std::string& backupName = "svlScore.bak");
 
@@ -110,9 +110,10 @@ TScoreFileOpening OpenScoreFile(const std::string& path, TScoreTable& table,
                                 const std::string& backupName = "svlScore.bak");
 
 // Rewrites the file from a loaded table: the two headers, then every record with
-// a user. Written beside the file and moved over it only when complete; on any
-// failure the old file stays as it was and EScoreFileError is raised. A table
-// that was never loaded raises without touching the file. A file that dropped
+// a user. Written beside the file, flushed and moved over it only when
+// complete (ReplaceFileWhole); on any failure the old file stays as it was
+// and EScoreFileError is raised. A table that was never loaded raises
+// without touching the file. A file that dropped
 // lines is copied first (KeepScoreFileCopy); the copy's path is returned, and
 // is empty when no copy was made by this call. A copy made for a rewrite that
 // then fails is removed again: the file still holds every line.

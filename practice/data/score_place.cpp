@@ -3,6 +3,7 @@
 #include "practice/data/score.h"
 #include "toolkit/base/directory.h"
 #include "toolkit/base/file_io.h"
+#include "toolkit/base/whole_file.h"
 
 const char* const ScoreFileName = "svlScore.dat";
 
@@ -14,11 +15,9 @@ bool FolderTakesNewFiles(const std::string& folder) {
 namespace {
 // The user's file, started from the program's; false (nothing left behind) when it cannot be made.
 bool StartUserFile(const std::string& programFile, const std::string& userFile) {
-  if (FileExists(programFile)) return CopyFileBytes(programFile, userFile);
+  if (FileExists(programFile)) return CopyFileWhole(programFile, userFile);
   const std::string headers = std::string(StandardScoreHeader1) + "\r\n" + StandardScoreHeader2() + "\r\n";
-  if (WriteFileBytes(userFile, headers.data(), headers.size())) return true;
-  RemoveFile(userFile);
-  return false;
+  return ReplaceFileWhole(userFile, headers.data(), headers.size());
 }
 }  // namespace
 

@@ -21,7 +21,8 @@ bool FolderTakesNewFiles(const std::string& folder);
 // The user's file once it exists: one history, whichever folder takes files
 // later. Otherwise the program's, where its folder takes new files.
 // Otherwise the user's, made now in `userFolder` (created as needed) as a
-// copy of the program's file, or with the standard header lines when there
-// is none. Folders end in a path separator.
+// whole copy of the program's file, or with the standard header lines when
+// there is none (ReplaceFileWhole: a kill leaves no part of it under its
+// name). Folders end in a path separator.
 TScorePlace ChooseScorePlace(const std::string& programFolder, const std::string& userFolder,
                              const std::function<bool(const std::string&)>& takesNewFiles = FolderTakesNewFiles);

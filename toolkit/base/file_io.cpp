@@ -105,25 +105,6 @@ bool AppendFileLine(const std::string& path, const std::string& line) {
   return CloseWritten(f, std::fwrite(text.data(), 1, text.size(), f) == text.size());
 }
 
-bool CopyFileBytes(const std::string& source, const std::string& target) {
-  FILE* in = OPEN_READ(source);
-  if (!in) return false;
-  FILE* out = OPEN_WRITE(target);
-  if (!out) {
-    std::fclose(in);
-    return false;
-  }
-  std::uint8_t chunk[65536];
-  std::size_t n;
-  bool ok = true;
-  while (ok && (n = std::fread(chunk, 1, sizeof chunk, in)) > 0) ok = std::fwrite(chunk, 1, n, out) == n;
-  ok = !std::ferror(in) && ok;
-  std::fclose(in);
-  ok = CloseWritten(out, ok);
-  if (!ok) RemoveFile(target);
-  return ok;
-}
-
 #ifdef _WIN32
 namespace {
 // Removed by the system when closed, also when the program ends first.

@@ -1,0 +1,119 @@
+// Every copy and rewrite of the score file reaches its name only once it is
+// on the disk, and the new name is on the disk when it returns: the file
+// system's flushes and renames are recorded as the program makes them.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <limits.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "practice/data/score.h"
+#include "practice/data/score_place.h"
+#include "toolkit/base/directory.h"
+#include "toolkit/base/file_io.h"
+
+namespace {
+
+// "sync PATH" and "rename FROM TO", real paths, while a test records.
+std::vector<std::string>* gCalls = nullptr;
+
+std::string RealPath(const std::string& path) {
+  char real[PATH_MAX];
+  return realpath(path.c_str(), real) ? real : path;
+}
+
+// A path whose last part need not exist yet.
+std::string RealFolderPath(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return RealPath(path.substr(0, slash)) + path.substr(slash);
+}
+
+}  // namespace
+
+extern "C" int fsync(int fd) {
+  static auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
+  if (gCalls) gCalls->push_back("sync " + RealPath("/proc/self/fd/" + std::to_string(fd)));
+  return real(fd);
+}
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+  static auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
+  if (gCalls) gCalls->push_back("rename " + RealPath(from) + " " + RealFolderPath(to));
+  return real(from, to);
+}
+
+namespace {
+
+class ScoreDisk : public ::testing::Test {
+protected:
+  void SetUp() override {
+    root = ::testing::TempDir() + "score_disk_" + std::to_string(getpid()) + "/";
+    program = root + "program/";
+    user = root + "user/";
+    ASSERT_TRUE(ForceDirectories(program));
+    gCalls = &calls;
+  }
+  void TearDown() override {
+    gCalls = nullptr;
+    for (const std::string& f : {program + ScoreFileName, program + "svlScore.bak", user + ScoreFileName})
+      RemoveFile(f);
+    for (const std::string& d : {user, program, root}) rmdir(d.c_str());
+  }
+  // `path` took its name from a file that was flushed before, and its folder
+  // was flushed after.
+  ::testing::AssertionResult ArrivedWhole(const std::string& path) const {
+    const std::string target = RealFolderPath(path);
+    for (std::size_t i = 0; i < calls.size(); ++i) {
+      const std::string& c = calls[i];
+      if (c.rfind("rename ", 0) != 0 || c.size() < target.size() ||
+          c.compare(c.size() - target.size(), target.size(), target) != 0)
+        continue;
+      const std::string from = c.substr(7, c.size() - target.size() - 8);
+      bool flushed = false, named = false;
+      for (std::size_t j = 0; j < i; ++j) flushed = flushed || calls[j] == "sync " + from;
+      for (std::size_t j = i + 1; j < calls.size(); ++j)
+        named = named || calls[j] == "sync " + target.substr(0, target.find_last_of('/'));
+      if (flushed && named) return ::testing::AssertionSuccess();
+      return ::testing::AssertionFailure() << path << " took its name from " << from
+                                           << (flushed ? "" : ", never flushed") << (named ? "" : ", its folder not flushed after");
+    }
+    return ::testing::AssertionFailure() << path << " was written under its own name";
+  }
+  void Put(const std::string& path, const std::string& text) { ASSERT_TRUE(WriteFileBytes(path, text.data(), text.size())); }
+
+  std::string root, program, user;
+  std::vector<std::string> calls;
+};
+
+const std::string kLine = FormatScoreLine({"bob", "英文(大)", "0:1:0", "9字", "100%", "0", "9字/分", "d", ""}) + "\r\n";
+
+TEST_F(ScoreDisk, TheUsersFileIsStartedWhole) {
+  const auto onlyTheUsersTakesFiles = [this](const std::string& folder) { return folder != program; };
+  ASSERT_TRUE(ChooseScorePlace(program, user, onlyTheUsersTakesFiles).StartedNow);  // the header lines of a new history
+  EXPECT_TRUE(ArrivedWhole(user + ScoreFileName));
+  RemoveFile(user + ScoreFileName);
+  calls.clear();
+  Put(program + ScoreFileName, "h1\r\nh2\r\n" + kLine);
+  ASSERT_EQ(ChooseScorePlace(program, user, onlyTheUsersTakesFiles).CopiedFrom, program + ScoreFileName);
+  EXPECT_TRUE(ArrivedWhole(user + ScoreFileName));
+}
+
+TEST_F(ScoreDisk, ADamagedFilesCopyAndEveryRewriteAreWhole) {
+  const std::string path = program + ScoreFileName;
+  Put(path, "h1\r\nh2\r\n" + kLine + "damaged\r\n" + kLine);
+  TScoreTable table;
+  ASSERT_EQ(OpenScoreFile(path, table).BackupPath, program + "svlScore.bak");
+  EXPECT_TRUE(ArrivedWhole(program + "svlScore.bak"));
+  EXPECT_TRUE(ArrivedWhole(path));
+  calls.clear();
+  table.ScoreRecords[1].User.clear();  // a deletion
+  WriteScoreFile(path, table);
+  EXPECT_TRUE(ArrivedWhole(path));
+}
+
+}  // namespace
