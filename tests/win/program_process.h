@@ -12,11 +12,14 @@
 
 class ProgramProcess {
 public:
-  explicit ProgramProcess(const std::string& folder) {
+  // `tag` goes on its command line, which the program does not read
+  // (a watcher in the host's shell finds it by it: kill_on_file.h).
+  explicit ProgramProcess(const std::string& folder, const std::string& tag = "") {
     STARTUPINFOW si{};
     si.cb = sizeof si;
     std::wstring exe = GbkToWide(folder + "Tapmira.exe");
-    started_ = CreateProcessW(exe.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr,
+    std::wstring command = L"\"" + exe + L"\"" + (tag.empty() ? L"" : L" " + GbkToWide(tag));
+    started_ = CreateProcessW(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
                               GbkToWide(folder).c_str(), &si, &pi_) != 0;
   }
   ~ProgramProcess() {

@@ -9,10 +9,12 @@
 
 #include "practice/data/score.h"
 #include "practice/data/score_place.h"
+#include "kill_on_file.h"
 #include "program_process.h"
 #include "read_only_mount.h"
 #include "screenshot.h"
 #include "toolkit/base/directory.h"
+#include "toolkit/base/whole_file.h"
 
 namespace {
 
@@ -38,6 +40,7 @@ protected:
   void TearDown() override {
     mount.reset();
     RemoveFile(UserScoreFolder() + ScoreFileName);
+    RemoveFile(UnfinishedPath(UserScoreFolder() + ScoreFileName));
   }
   std::string source, folder;
   std::unique_ptr<TReadOnlyMount> mount;
@@ -86,6 +89,39 @@ TEST_F(ReadOnlyProgramFolder, TheProgramStartsAndKeepsItsScoresInTheUsersFolder)
   TBytes programHistory;
   ASSERT_TRUE(ReadFileBytes(source + ScoreFileName, programHistory));
   EXPECT_EQ(std::string(programHistory.begin(), programHistory.end()), history);
+}
+
+// A kill (a power cut, a crash) while the first start copied the history
+// into the user's folder left a part of it there, which every later start
+// took for the whole history.
+TEST_F(ReadOnlyProgramFolder, AFirstCopyCutShortIsNeverTakenForTheHistory) {
+  const int records = 50000;
+  const std::string bob =
+      FormatScoreLine({"bob", "英文(大)", "0:1:0", "60字", "100%", "0", "60字/分", "2026年1月2日3时4分 星期五", ""});
+  std::string history = "h1\r\nh2\r\n";
+  for (int i = 0; i < records; ++i) history += bob + "\r\n";
+  ASSERT_TRUE(WriteFileBytes(source + ScoreFileName, history.data(), history.size()));
+  const std::string userFile = UserScoreFolder() + ScoreFileName;
+  ASSERT_TRUE(ForceDirectories(UserScoreFolder()));
+  {
+    TKillOnFile killer({userFile, UnfinishedPath(userFile)});
+    ProgramProcess program(folder, killer.Tag());
+    ASSERT_TRUE(program.Started());
+    const std::string outcome = killer.Outcome();
+    ASSERT_EQ(outcome.rfind("killed ", 0), 0u) << outcome;
+  }
+  {
+    ProgramProcess again(folder);
+    HWND box = again.Window(L"#32770");
+    ASSERT_NE(box, nullptr);
+    EXPECT_NE(BoxText(box).find("原有的成绩已复制过去"), std::string::npos) << BoxText(box);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    ASSERT_NE(again.Window(L"TForm1"), nullptr);
+  }
+  TScoreTable kept;
+  ReadScoreFile(userFile, kept);
+  EXPECT_EQ(kept.ScoreCount, records);
+  EXPECT_FALSE(kept.DropsLines());
 }
 
 }  // namespace

@@ -5,11 +5,13 @@
 #include "practice/main/Unit1.h"
 #include "practice/main/practice_state.h"
 #include "practice/main/score_store.h"
+#include "kill_on_file.h"
 #include "program_fixture.h"
 #include "program_process.h"
 #include "prompt_box.h"
 #include "read_only_mount.h"
 #include "toolkit/base/directory.h"
+#include "toolkit/base/whole_file.h"
 #include "users/Unit3.h"
 
 namespace {
@@ -43,7 +45,8 @@ protected:
   // A copy of the program folder holding `scores` as its score file.
   std::string Folder(const std::string& name, const std::string& scores) {
     const std::string folder = CopyProgramFolder(name);
-    for (const char* f : {"svlScore.dat", "svlScore.dat.new", "svlScore.bak", "svlScore2.bak"}) RemoveFile(folder + f);
+    for (const char* f : {"svlScore.dat", "svlScore.dat.new", "svlScore.bak", "svlScore.bak.new", "svlScore2.bak"})
+      RemoveFile(folder + f);
     EXPECT_TRUE(WriteFileBytes(folder + "svlScore.dat", scores.data(), scores.size()));
     return folder;
   }
@@ -132,6 +135,30 @@ TEST_F(ScoreHistory, AReadOnlyScoreFileIsToldAtStartUp) {
   ASSERT_EQ(boxes.Calls.size(), 1u);
   EXPECT_NE(boxes.Calls[0].Text.find(folder + "svlScore.dat”不能写入"), std::string::npos) << boxes.Calls[0].Text;
   EXPECT_EQ(Practice.Scores.ScoreCount, 1);
+}
+
+// A kill while a damaged file was copied left a part of the copy under the
+// copy's name; the next start made "svlScore2.bak" and named only that one.
+TEST_F(ScoreHistory, ACopyCutShortByAKillIsNotTakenForTheCopy) {
+  const int records = 50000;
+  std::string text = Lines({"h1", "h2", "damaged"});
+  const std::string bob = FormatScoreLine(Score("bob", "30字/分")) + "\r\n";
+  for (int i = 0; i < records; ++i) text += bob;
+  const std::string folder = Folder("score_copy_killed", text), backup = folder + "svlScore.bak";
+  {
+    TKillOnFile killer({backup, UnfinishedPath(backup)});
+    ProgramProcess program(folder, killer.Tag());
+    ASSERT_TRUE(program.Started());
+    const std::string outcome = killer.Outcome();
+    ASSERT_EQ(outcome.rfind("killed ", 0), 0u) << outcome;
+  }
+  Start(folder);
+  ASSERT_EQ(boxes.Calls.size(), 1u);
+  EXPECT_NE(boxes.Calls[0].Text.find("“" + backup + "”"), std::string::npos) << boxes.Calls[0].Text;
+  EXPECT_FALSE(FileExists(folder + "svlScore2.bak"));
+  const std::string copy = FileText(backup);
+  EXPECT_TRUE(copy == text) << "the copy holds " << copy.size() << " of " << text.size() << " bytes";
+  EXPECT_EQ(Practice.Scores.ScoreCount, records);
 }
 
 // Once the scores are kept in the user's own folder they stay there, even
