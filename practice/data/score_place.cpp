@@ -30,7 +30,8 @@ TScorePlace ChooseScorePlace(const std::string& programFolder, const std::string
   if (!userFile.empty() && FileExists(userFile)) {
     place.Path = userFile;
     place.InUserFolder = true;
-  } else if (!takesNewFiles(programFolder)) {
+  } else if (const bool refused = FileRefusesWrites(programFile); refused || !takesNewFiles(programFolder)) {
+    place.FileRefused = refused;
     if (userFile.empty() || !ForceDirectories(userFolder) || !StartUserFile(programFile, userFile)) {
       place.Unwritable = true;
       return place;

@@ -30,11 +30,12 @@ const char* const kNotKept = "成绩不能保存，本次练习的成绩在退�
 
 // Where the scores are kept, told when it is not where it always was.
 void TellScorePlace(const TScorePlace& place, const std::string& programFolder) {
+  const std::string refusing = place.FileRefused ? "成绩文件" + Quoted(programFolder + ScoreFileName)
+                                                 : "程序所在的文件夹" + Quoted(programFolder);
   if (place.StartedNow)
-    Tell("程序所在的文件夹" + Quoted(programFolder) + "不允许写入，成绩改为保存在" + Quoted(place.Path) + "中" +
+    Tell(refusing + "不允许写入，成绩改为保存在" + Quoted(place.Path) + "中" +
          (place.CopiedFrom.empty() ? "。" : "，原有的成绩已复制过去。"));
-  if (place.Unwritable)
-    Tell("程序所在的文件夹" + Quoted(programFolder) + "和用户的应用数据文件夹都不允许写入：" + kNotKept);
+  if (place.Unwritable) Tell(refusing + "和用户的应用数据文件夹都不允许写入：" + kNotKept);
 }
 
 // A file that was read but takes no writes (read-only, or held by another program).

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <memory>
 
 #include "practice/main/Unit1.h"
 #include "practice/main/practice_state.h"
@@ -126,15 +127,40 @@ TEST_F(ScoreHistory, ADamagedFileIsCleanAfterOneStartThoughTheProgramIsKilled) {
   EXPECT_EQ(Practice.Scores.ScoreCount, 2);
 }
 
-// A read-only score file lost every run with only a word after each.
-TEST_F(ScoreHistory, AReadOnlyScoreFileIsToldAtStartUp) {
-  const std::string folder = Folder("score_readonly", Lines({"h1", "h2", FormatScoreLine(Score("bob", "30字/分"))}));
-  TReadOnlyFile readOnly(folder + "svlScore.dat");
-  if (!readOnly.Made()) GTEST_SKIP() << readOnly.Why();
-  Start(folder);
-  ASSERT_EQ(boxes.Calls.size(), 1u);
-  EXPECT_NE(boxes.Calls[0].Text.find(folder + "svlScore.dat”不能写入"), std::string::npos) << boxes.Calls[0].Text;
-  EXPECT_EQ(Practice.Scores.ScoreCount, 1);
+// A score file that refuses writes, in a folder that takes them, lost every
+// run's record, each told: the history moves to the user's folder, started
+// from a copy of it.
+TEST_F(ScoreHistory, AScoreFileThatRefusesWritesHandsTheHistoryToTheUsersFolder) {
+  const std::string bob = FormatScoreLine(Score("bob", "30字/分")), dora = FormatScoreLine(Score("dora", "70字/分"));
+  const std::string history = Lines({"h1", "h2", bob}), userFile = UserScoreFolder() + ScoreFileName;
+  for (const bool mounted : {false, true}) {
+    SCOPED_TRACE(mounted ? "bound read-only" : "its read-only attribute");
+    const std::string folder = Folder(mounted ? "score_readonly_mount" : "score_readonly", history);
+    const std::wstring file = GbkToWide(folder + ScoreFileName);
+    std::unique_ptr<TReadOnlyFile> bound;
+    if (mounted) {
+      bound = std::make_unique<TReadOnlyFile>(folder + ScoreFileName);
+      if (!bound->Made()) GTEST_SKIP() << bound->Why();
+    } else {
+      ASSERT_TRUE(SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_READONLY));
+    }
+    RemoveFile(userFile);
+    boxes.Calls.clear();
+    Start(folder);
+    ASSERT_EQ(boxes.Calls.size(), 1u);
+    EXPECT_NE(boxes.Calls[0].Text.find("成绩文件“" + folder + ScoreFileName + "”不允许写入，成绩改为保存在“" + userFile +
+                                       "”中，原有的成绩已复制过去"),
+              std::string::npos)
+        << boxes.Calls[0].Text;
+    ASSERT_TRUE(AppendScoreRecord(Practice.Scores, Score("dora", "70字/分")));
+    StoreLastScore();
+    Close();
+    EXPECT_EQ(boxes.Calls.size(), 1u) << "nothing more to tell";
+    EXPECT_EQ(FileText(userFile), Lines({"h1", "h2", bob, dora}));
+    EXPECT_EQ(FileText(folder + ScoreFileName), history) << "left as it was";
+    SetFileAttributesW(file.c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  RemoveFile(userFile);
 }
 
 // A kill while a damaged file was copied left a part of the copy under the

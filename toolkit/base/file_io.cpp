@@ -20,12 +20,31 @@ bool MoveFileOver(const std::string& source, const std::string& target) {
   return MoveFileExW(GbkToWide(source).c_str(), GbkToWide(target).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
 }
+bool FileRefusesWrites(const std::string& path) {
+  const std::wstring wide = GbkToWide(path);
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  // Wine lets an administrator write a read-only file; Windows does not.
+  if (attributes & FILE_ATTRIBUTE_READONLY) return true;
+  HANDLE h = CreateFileW(wide.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    CloseHandle(h);
+    return false;
+  }
+  const DWORD error = GetLastError();
+  return error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
+}
 #define OPEN_READ(p) Open(p, L"rb")
 #define OPEN_WRITE(p) Open(p, L"wb")
 #define OPEN_APPEND(p) Open(p, L"a+b")
 #define OPEN_UPDATE(p) Open(p, L"r+b")
 #else
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 bool FileExists(const std::string& path) {
   struct stat st;
@@ -34,6 +53,18 @@ bool FileExists(const std::string& path) {
 bool RemoveFile(const std::string& path) { return std::remove(path.c_str()) == 0; }
 bool MoveFileOver(const std::string& source, const std::string& target) {
   return std::rename(source.c_str(), target.c_str()) == 0;
+}
+bool FileRefusesWrites(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  // No write bits (a read-only attribute under Wine): refused, even to root.
+  if (!(st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH))) return true;
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd >= 0) {
+    close(fd);
+    return false;
+  }
+  return errno == EACCES || errno == EPERM || errno == EROFS;
 }
 #define OPEN_READ(p) std::fopen((p).c_str(), "rb")
 #define OPEN_WRITE(p) std::fopen((p).c_str(), "wb")

@@ -20,6 +20,9 @@ bool FileExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 // The file exists and may be opened for writing (it is opened and closed, unchanged).
 bool FileAcceptsWrites(const std::string& path);
+// The file exists and refuses writes for good: its read-only attribute, its
+// rights or a read-only medium (not a file another program holds open).
+bool FileRefusesWrites(const std::string& path);
 // Appends `line` and CR LF, first ending an unfinished last line; creates the file.
 bool AppendFileLine(const std::string& path, const std::string& line);
 // Replaces `target` with `source` in one step (the old target survives a failure).
