@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "native/disk_calls.h"
 #include "practice/data/score.h"
 #include "practice/data/score_place.h"
 #include "toolkit/base/directory.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-// "sync PATH" and "rename FROM TO", real paths, while a test records.
-std::vector<std::string>* gCalls = nullptr;
+// Real paths, while a test records.
+TDiskCalls* gCalls = nullptr;
 
 std::string RealPath(const std::string& path) {
   char real[PATH_MAX];
@@ -37,13 +38,13 @@ std::string RealFolderPath(const std::string& path) {
 
 extern "C" int fsync(int fd) {
   static auto real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
-  if (gCalls) gCalls->push_back("sync " + RealPath("/proc/self/fd/" + std::to_string(fd)));
+  if (gCalls) gCalls->Calls.push_back("flush " + RealPath("/proc/self/fd/" + std::to_string(fd)));
   return real(fd);
 }
 
 extern "C" int rename(const char* from, const char* to) noexcept {
   static auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
-  if (gCalls) gCalls->push_back("rename " + RealPath(from) + " " + RealFolderPath(to));
+  if (gCalls) gCalls->Calls.push_back("move " + RealPath(from) + " " + RealFolderPath(to));
   return real(from, to);
 }
 
@@ -64,30 +65,15 @@ protected:
       RemoveFile(f);
     for (const std::string& d : {user, program, root}) rmdir(d.c_str());
   }
-  // `path` took its name from a file that was flushed before, and its folder
-  // was flushed after.
+  // `path` took its name from a flushed file, and its folder was flushed after.
   ::testing::AssertionResult ArrivedWhole(const std::string& path) const {
-    const std::string target = RealFolderPath(path);
-    for (std::size_t i = 0; i < calls.size(); ++i) {
-      const std::string& c = calls[i];
-      if (c.rfind("rename ", 0) != 0 || c.size() < target.size() ||
-          c.compare(c.size() - target.size(), target.size(), target) != 0)
-        continue;
-      const std::string from = c.substr(7, c.size() - target.size() - 8);
-      bool flushed = false, named = false;
-      for (std::size_t j = 0; j < i; ++j) flushed = flushed || calls[j] == "sync " + from;
-      for (std::size_t j = i + 1; j < calls.size(); ++j)
-        named = named || calls[j] == "sync " + target.substr(0, target.find_last_of('/'));
-      if (flushed && named) return ::testing::AssertionSuccess();
-      return ::testing::AssertionFailure() << path << " took its name from " << from
-                                           << (flushed ? "" : ", never flushed") << (named ? "" : ", its folder not flushed after");
-    }
-    return ::testing::AssertionFailure() << path << " was written under its own name";
+    const std::string real = RealFolderPath(path);
+    return calls.ArrivedWhole(real, real.substr(0, real.find_last_of('/')));
   }
   void Put(const std::string& path, const std::string& text) { ASSERT_TRUE(WriteFileBytes(path, text.data(), text.size())); }
 
   std::string root, program, user;
-  std::vector<std::string> calls;
+  TDiskCalls calls;
 };
 
 const std::string kLine = FormatScoreLine({"bob", "英文(大)", "0:1:0", "9字", "100%", "0", "9字/分", "d", ""}) + "\r\n";
@@ -97,7 +83,7 @@ TEST_F(ScoreDisk, TheUsersFileIsStartedWhole) {
   ASSERT_TRUE(ChooseScorePlace(program, user, onlyTheUsersTakesFiles).StartedNow);  // the header lines of a new history
   EXPECT_TRUE(ArrivedWhole(user + ScoreFileName));
   RemoveFile(user + ScoreFileName);
-  calls.clear();
+  calls.Calls.clear();
   Put(program + ScoreFileName, "h1\r\nh2\r\n" + kLine);
   ASSERT_EQ(ChooseScorePlace(program, user, onlyTheUsersTakesFiles).CopiedFrom, program + ScoreFileName);
   EXPECT_TRUE(ArrivedWhole(user + ScoreFileName));
@@ -110,7 +96,7 @@ TEST_F(ScoreDisk, ADamagedFilesCopyAndEveryRewriteAreWhole) {
   ASSERT_EQ(OpenScoreFile(path, table).BackupPath, program + "svlScore.bak");
   EXPECT_TRUE(ArrivedWhole(program + "svlScore.bak"));
   EXPECT_TRUE(ArrivedWhole(path));
-  calls.clear();
+  calls.Calls.clear();
   table.ScoreRecords[1].User.clear();  // a deletion
   WriteScoreFile(path, table);
   EXPECT_TRUE(ArrivedWhole(path));
