@@ -78,7 +78,7 @@ TEST_F(PinyinTest, EnteringACode) {
   EXPECT_EQ(digit, 0);
   Keys("." + PinyinOf(41) + " ");
   EXPECT_EQ(counters().ErrorCount, 1) << "a code after '.' begins with '.'";
-  EXPECT_EQ(box, " ") << "a missed code leaves its Space";
+  EXPECT_EQ(box, "") << "a missed code takes its Space along";
   Keys(".\b" + UpperCase(PinyinOf(42)) + " ");
   EXPECT_EQ(counters().CodeHits, 1);
   EXPECT_EQ(counters().ErrorCount, 1);
