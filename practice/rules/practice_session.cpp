@@ -89,6 +89,12 @@ TFeedback TPracticeSession::Pause() {
   TFeedback fb;
   runningTime_.Pause(Stopwatch());
   counters_.PausedType = type_;
+  // A hit's flash waits for the run.
+  for (int i = 1; i <= 4; ++i) {
+    paused_.Flash[i] = screen_.Flash[i];
+    screen_.Flash[i] = false;
+    screen_.Big[i].Color = TLabelColor::Highlight;
+  }
   screen_.Phase = TRunPhase::Paused;
   screen_.Timer1 = false;
   screen_.Timer7 = false;  // a paused game's symbol stands still
@@ -116,8 +122,12 @@ TFeedback TPracticeSession::Continue() {
   screen_.Button1Caption = kRunning;
   fb.Music = TMusicRequest::Resume;
   screen_.Label6 = Suffix();
-  // The pause showed "完" in the big labels; the items come back.
-  ShowItemCaptions();
+  // The pause showed "完" in the big labels; the items and hints come back.
+  for (int i = 1; i <= 4; ++i) {
+    screen_.Big[i] = paused_.Big[i];
+    screen_.Small[i] = paused_.Small[i];
+    screen_.Flash[i] = paused_.Flash[i];
+  }
   if (IsArticleType(type_)) {
     screen_.Article.Label16Visible = type_ >= 21;
     screen_.Article.Label17Visible = true;
@@ -208,6 +218,11 @@ TFeedback TPracticeSession::Timer1Timer() {
 
 void TPracticeSession::EscapeScreen() {
   for (int i = 1; i <= 4; ++i) {
+    // What a running run shows comes back with its continue.
+    if (screen_.Phase == TRunPhase::Running) {
+      paused_.Big[i] = screen_.Big[i];
+      paused_.Small[i] = screen_.Small[i];
+    }
     screen_.Small[i].Caption.clear();
     screen_.Big[i].Caption = kDone;
   }

@@ -145,6 +145,12 @@ private:
   std::string articleChoice_;
   int articleItem_ = -1;
   TPracticeScreen screen_;
+  // The items and hints Esc took off a running screen, and the flashes a
+  // pause holds back.
+  struct {
+    TLabelState Big[5], Small[5];
+    bool Flash[5] = {};
+  } paused_;
   TRunCounters counters_;
   TArticleCounters article_;
   TPracticeItems items_;
