@@ -99,6 +99,8 @@ TFeedback TPracticeSession::Pause() {
   screen_.Timer1 = false;
   screen_.Timer7 = false;  // a paused game's symbol stands still
   screen_.Edit1Enabled = false;
+  // Esc and Shift+Esc reach the window's keys wherever a click put the focus.
+  screen_.KeyPreview = true;
   screen_.Button1Caption = kPaused;
   fb.Music = TMusicRequest::Pause;
   if (IsArticleType(type_)) {
