@@ -58,7 +58,6 @@ TFeedback TPracticeSession::Start(const TRunChoices& choices) {
     screen_.Label8.Show(true);
     screen_.Label6 = Suffix();
     screen_.Label7Visible = true;
-    screen_.Timer1 = true;
     counters_.ElapsedSeconds = counters_.KeyHits = counters_.CodeHits = 0;
     counters_.TotalCount = counters_.ErrorCount = 0;
     counters_.Accuracy = 0;
@@ -81,8 +80,16 @@ TFeedback TPracticeSession::Start(const TRunChoices& choices) {
   }
   screen_.Button1Caption = kRunning;
   counters_.PausedType = type_;
-  runningTime_.Start(Stopwatch());
+  // Reading a message about the run takes none of its time.
+  if (fb.Message.empty()) StartClock();
+  else fb.StartClock = true;
   return fb;
+}
+
+void TPracticeSession::StartClock() {
+  if (screen_.Phase != TRunPhase::Running || screen_.Timer1) return;
+  screen_.Timer1 = true;
+  runningTime_.Start(Stopwatch());
 }
 
 TFeedback TPracticeSession::Pause() {

@@ -47,6 +47,9 @@ public:
 
   // Start, pause or continue by Button1's caption.
   TFeedback Button1Click(const TRunChoices& choices);
+  // The run's clock starts: at the start, or once the message the start
+  // returned is read (TFeedback::StartClock).
+  void StartClock();
   // End of a run (Esc, article end).
   TFeedback Button2Click();
   // The one-second clock.
