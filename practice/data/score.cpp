@@ -1,6 +1,7 @@
 #include "practice/data/score.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "practice/data/quoted.h"
@@ -197,7 +198,12 @@ void StoreLastScoreRecord(const std::string& path, TScoreTable& table) {
   if (!AppendFileLine(path, FormatScoreLine(r))) throw EScoreFileError(path + "：本次成绩无法写入文件");
 }
 
-std::string AccuracyText(double percent) { return FormatFloat("#0.##%", percent); }
+std::string AccuracyText(double percent) {
+  // A quotient may lie a hair below its two decimals (23 * 100.0 / 125 below
+  // 18.4); one error in 2^31 keys still leaves 100% 4.6e-6 hundredths away.
+  const double hundredths = std::floor(percent * 100 + 1e-7);
+  return FormatFloat("#0.##%", hundredths / 100);
+}
 
 bool AppendScoreRecord(TScoreTable& table, const svlScoreSet& record) {
   if (table.ScoreCount < 0 || table.ScoreCount >= MaxScoreRecords) return false;

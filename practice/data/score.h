@@ -126,7 +126,8 @@ std::string WriteScoreFile(const std::string& path, TScoreTable& table,
 void StoreLastScoreRecord(const std::string& path, TScoreTable& table);
 
 // The accuracy as records and the statistics line show it: at most two
-// decimals, a digit before the point (0 -> "0%", 0.5 -> "0.5%", 95.5 -> "95.5%").
+// decimals, a digit before the point (0 -> "0%", 0.5 -> "0.5%", 95.5 -> "95.5%"),
+// cut down, never rounded up (99.996 -> "99.99%": only a run without errors is 100%).
 std::string AccuracyText(double percent);
 
 // Appends as record ScoreCount + 1; false (nothing written) when 1,000,000 are held.

@@ -103,6 +103,7 @@ void TForm1::Apply(const TFeedback& fb) {
                        fb.Message != ScoreHistoryFullMessage;
   if (!fb.Message.empty()) ShowMessageBox(fb.Message, "提示", MB_OK | MB_ICONINFORMATION);
   if (refused) return;
+  if (fb.StartClock) Session->StartClock();
   if (Session->Screen().RunStarted) MirrorScreen();
   if (fb.ScoreAppended) StoreLastScore();
   if (fb.ClearPicture) Image1->Picture()->Clear();

@@ -81,6 +81,28 @@ TEST_F(ArticleEncodings, WhatGbkLacksIsToldOnceAndTheRestIsTyped) {
   End();
 }
 
+// The learner reads that message before the run's clock starts: the time
+// spent on it is no part of the run.
+TEST_F(ArticleEncodings, TheMessageIsReadBeforeTheClockStarts) {
+  WriteArticle("English", "lacks.txt", "\xEF\xBB\xBF" "gar\xC3\xA7on");
+  double now = 1000;
+  form->Session->Stopwatch = [&now] { return now; };
+  int read = 0;
+  const TMessageBoxHandler recorder = SetMessageBoxHandler([&](const std::string&, const std::string&, unsigned) {
+    ++read;
+    now += 100;
+    return IDOK;
+  });
+  Open("lacks");
+  SetMessageBoxHandler(recorder);
+  ASSERT_EQ(read, 1);
+  ASSERT_TRUE(Running());
+  now += 61;
+  End();
+  ASSERT_EQ(Practice.Scores.ScoreCount, 1);
+  EXPECT_EQ(Practice.Scores.ScoreRecords[1].TimeUsed, "0:1:1");
+}
+
 TEST_F(ArticleEncodings, AFileThatIsNotTextSaysSoAndGivesNothingToType) {
   // A text with NULs after its first line (once cut short there), and a picture.
   WriteArticle("English", "zeros.txt", std::string("first line\r\n\0\0\0binary", 21));
