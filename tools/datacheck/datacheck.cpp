@@ -262,13 +262,12 @@ void CheckPhraseReading(const char* file, int r, const R& rec, int maxSounds, st
 
 void CheckPinyin(const TDictionaries& d, std::set<std::string>& sounds) {
   for (int r = 1; r <= d.PYsTable.Count(); ++r) CheckReading("PYs.dat", r, d.PYsTable[r], sounds);
-  std::map<std::string, int> lastOf, runs;
+  std::map<std::string, int> lastOf;
   for (int r = 1; r <= d.PYOneTable.Count(); ++r) {
     const auto& rec = d.PYOneTable[r];
     CheckReading("PYOne.dat", r, rec, sounds);
     auto it = lastOf.find(rec.Character);
     if (it != lastOf.end() && it->second != r - 1) Problem(At("PYOne.dat", r), "readings of " + Show(rec.Character) + " are not consecutive");
-    if (++runs[rec.Character] > 4) Problem(At("PYOne.dat", r), "more than four readings of " + Show(rec.Character));
     lastOf[rec.Character] = r;
   }
   for (int r = 1; r <= d.PYTwoTable.Count(); ++r) CheckPhraseReading("PYTwo.dat", r, d.PYTwoTable[r], 2, 2, 2, sounds);

@@ -14,8 +14,10 @@
 void CheckDrillSets(const StandardTables& tables, const TDictionaries& d, const ProblemSink& problem);
 
 // Every reading a phrase gives a character is among the character's readings
-// in "PYOne.dat" (a neutral tone of the word's own aside), and a drill
-// character has the same readings in "PYs.dat"; every reading in "PYOne.dat" is
+// in "PYOne.dat" (a neutral tone of the word's own aside), and so is every
+// reading the 2013 standard dictionary gives a common character (beyond four
+// readings, only those); a drill character has the same readings in "PYs.dat",
+// its first the same, but for standard readings it may lack; every reading in "PYOne.dat" is
 // one a mainland dictionary gives the character (IsMainlandReading), or a first
 // reading decided by hand with its sources or of a character no such dictionary
 // lists (IsReadingOfUnlistedCharacter).

@@ -298,3 +298,17 @@ std::vector<Reading> KeptReadings(const std::vector<Reading>& ranked, const std:
   if (kept.size() > most) kept.resize(most);
   return kept;
 }
+
+void AddStandardReadings(const std::vector<std::string>& standard, const std::vector<Reading>& ranked,
+                         std::vector<Reading>& kept) {
+  auto has = [](const std::vector<Reading>& v, const std::string& syl) {
+    return std::any_of(v.begin(), v.end(), [&](const Reading& r) { return r.syllable == syl; });
+  };
+  auto wanted = [&](const std::string& syl) {
+    return std::find(standard.begin(), standard.end(), syl) != standard.end() && !has(kept, syl);
+  };
+  for (const Reading& r : ranked)
+    if (wanted(r.syllable)) kept.push_back(r);
+  for (const std::string& syl : standard)
+    if (wanted(syl)) kept.push_back({syl, 0.0});
+}

@@ -84,6 +84,11 @@ bool ReadsInWord(const std::vector<std::string>& readings, const std::string& sy
 std::vector<Reading> KeptReadings(const std::vector<Reading>& ranked, const std::set<std::string>& phraseSyllables,
                                   double minPercent, std::size_t most);
 
+// Adds to `kept` each reading of `standard` it lacks: those `ranked` has in its
+// order (the more common first), then the rest in the order given.
+void AddStandardReadings(const std::vector<std::string>& standard, const std::vector<Reading>& ranked,
+                         std::vector<Reading>& kept);
+
 // The reading of a word among its entries: entries of its own before variants,
 // common words before names, entries not starting with a neutral tone, then
 // the entry with the most senses, then the one
