@@ -186,6 +186,7 @@ std::size_t RowPart(const std::string& typed, std::size_t typable) {
 // A row is done when every byte before its line end is typed, and only then.
 // What was typed past its end (a key pressed before the row's last one was
 // released, an input method's string) goes on into the next rows, in order.
+// A character that turns wrong sounds, once.
 TFeedback TPracticeSession::ArticleKeyUp(int row, const std::string& typed) {
   TFeedback fb;
   if (screen_.Phase != TRunPhase::Running || !IsArticleType(type_) || row != screen_.Article.ActiveRow) return fb;
@@ -200,8 +201,7 @@ TFeedback TPracticeSession::ArticleKeyUp(int row, const std::string& typed) {
     const TRowTally tally = colouring_[row].Compare(part, colours.Changes);
     article_.RowTyped = CountsCharacters() ? tally.Chars : tally.Bytes;
     article_.RowErrors = CountsCharacters() ? tally.WrongChars : tally.WrongBytes;
-    if (!part.empty() && part.size() <= typable && part.back() != page_.Rows[row][part.size() - 1])
-      fb.Article.ErrorSound = true;
+    for (const TColourRun& run : colours.Changes) fb.Article.ErrorSound = fb.Article.ErrorSound || run.Red;
     if (!colours.Changes.empty()) fb.Article.Colours.push_back(std::move(colours));
     if (carried || !rest.empty()) fb.Article.Inputs.push_back({row, part});
 

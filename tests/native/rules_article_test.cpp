@@ -286,9 +286,10 @@ TEST_F(ArticleRun, KeysPastARowsEndGoOnToTheNextRows) {
   // The rolled key's own release in the next row counts it once.
   Release("r");
   EXPECT_EQ(session.ArticleCounters().RowTyped, 1);
-  // A string past two rows' ends; a wrong key in it counts.
+  // A string past two rows' ends; a wrong key in it sounds and counts.
   fb = Release("row2row3roX4r");
   EXPECT_EQ(screen().Article.ActiveRow, 5);
+  EXPECT_TRUE(fb.Article.ErrorSound);
   ASSERT_EQ(fb.Article.Colours.size(), 1u) << "only row 4 has a colour to change";
   EXPECT_EQ(fb.Article.Colours[0].Row, 4);
   ASSERT_EQ(fb.Article.Inputs.size(), 4u);
@@ -310,6 +311,19 @@ TEST_F(ArticleRun, KeysPastARowsEndGoOnToTheNextRows) {
   EXPECT_EQ(Release("endxyz").Action, TWindowAction::End);
   EXPECT_EQ(session.ArticleCounters().ArticleTyped, 45);
   EXPECT_EQ(session.ArticleCounters().ArticleErrors, 1);
+}
+
+// In the Chinese articles a character arrives whole: a wrong one sounds
+// whichever of its bytes differ, once, and not again while it stays.
+TEST_F(ArticleRun, AWrongCharacterSoundsOnce) {
+  const std::string nan = "\xC4\xD0";  // 男: 中's trail byte, another lead byte
+  StartArticle(22, kZhong + kGuo + kZhong);
+  TFeedback fb = Release(nan);
+  EXPECT_TRUE(fb.Article.ErrorSound);
+  EXPECT_EQ(session.ArticleCounters().RowErrors, 1);
+  EXPECT_FALSE(Release(nan).Article.ErrorSound) << "a release that types nothing";
+  EXPECT_FALSE(Release(nan + kGuo).Article.ErrorSound);
+  EXPECT_TRUE(Release(nan + kGuo + "\xD6\xD6").Article.ErrorSound) << "种 for 中: the trail byte differs";
 }
 
 // A narrower layout during a page cuts the page again from the row being

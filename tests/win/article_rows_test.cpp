@@ -3,7 +3,10 @@
 // guards and the F1 readings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "article_window.h"
+#include "import_hook.h"
 #include "screen_pixels.h"
 
 namespace {
@@ -164,6 +167,38 @@ TEST_F(ArticleWindow, KeysPastARowsEndGoToTheNextRow) {
   TypeText("民");
   EXPECT_FALSE(Running()) << "the article typed whole";
   EXPECT_EQ(Counts().ArticleErrors, 0);
+}
+
+// The sounds handed to the system while a hook holds this function's place.
+std::vector<const void*> soundsPlayed;
+BOOL WINAPI RecordSound(LPCSTR sound, UINT) {
+  soundsPlayed.push_back(sound);
+  return TRUE;
+}
+
+// With a wave output device (ALSA's null device in the audio run).
+using ArticleRowsAudio = ArticleWindow;
+
+// A wrong character sounds whichever of its bytes differ (男 for 中 shares
+// its last byte), once: not again on a release that types nothing.
+TEST_F(ArticleRowsAudio, AWrongCharacterSoundsOnce) {
+  if (!Practice.SoundDevice) GTEST_SKIP() << "no wave output device";
+  TResourceView error;
+  ASSERT_TRUE(FindResourceView(Practice.SoundModule, "MyWAVywerror", "WAV", error));
+  TImportHook hook("winmm.dll", "sndPlaySoundA", reinterpret_cast<void*>(&RecordSound));
+  ASSERT_TRUE(hook.Installed());
+  soundsPlayed.clear();
+  auto errorSounds = [&error] { return std::count(soundsPlayed.begin(), soundsPlayed.end(), error.Data); };
+  StartArticle(22, "nan", kZhong + kGuo + "人民");
+  TypeText("男");
+  EXPECT_EQ(ColourAt(Shown(1), 0, 2), Red());
+  EXPECT_EQ(errorSounds(), 1);
+  PostMessageW(Focused(), WM_KEYUP, VK_SHIFT, 0xC0000001);
+  Serve();
+  TypeText(kGuo + "人");
+  EXPECT_EQ(errorSounds(), 1);
+  TypeText("名");  // for 民: both bytes differ
+  EXPECT_EQ(errorSounds(), 2);
 }
 
 TEST_F(ArticleWindow, RowsCutAtTheWidthBeforeASplitCharacter) {
