@@ -294,7 +294,9 @@ TFeedback TPracticeSession::ShowWubiHint(int run, const TWubiHint& hint) {
   shownHint_ = hint.Request;
   screen_.Label5.Caption = hint.CodeHintText;
   screen_.Article.Label16 = hint.PhraseHintText;
-  fb.ShowPicture = true;
+  // A character without a code (punctuation, a letter) has no picture.
+  fb.ShowPicture = hint.PictureNumber > 0;
+  fb.ClearPicture = !fb.ShowPicture;
   fb.PictureNo = hint.PictureNumber;
   return fb;
 }

@@ -634,9 +634,18 @@ TEST_F(ArticleRun, WubiHintsBelongToTheNextCharacterToType) {
   fb = Release("x");
   ASSERT_TRUE(fb.Article.Offer);
   EXPECT_EQ(fb.Article.Request.NextChar[0], 'a');
+  const THintRequest letter = fb.Article.Request;
   fb = session.ShowWubiHint(session.RunNumber(), WubiResult(firstOfPage, "L", 33));
   EXPECT_FALSE(fb.ShowPicture) << "typed on since";
 
+  // A character without a code (a letter, a punctuation mark) has no picture:
+  // none shows, not another character's.
+  TWubiHint none;
+  ASSERT_TRUE(LookUpWubiHint(dicts, letter, [] { return true; }, none));
+  fb = session.ShowWubiHint(session.RunNumber(), none);
+  EXPECT_EQ(screen().Label5.Caption, "");
+  EXPECT_FALSE(fb.ShowPicture) << "picture " << fb.PictureNo;
+  EXPECT_TRUE(fb.ClearPicture);
 }
 
 // Dictionaries for the lookups: a character with three readings, phrases of
@@ -681,7 +690,7 @@ TEST_F(HintLookup, WubiCodesPictureAndFourCharacterPhraseFirst) {
   EXPECT_EQ(h.PhraseHintText, "KHLG(" + a + b + ")  ABCD(" + a + b + c + e + ")");
   ASSERT_TRUE(LookUpWubiHint(d, Next(e + a), open, h));
   EXPECT_EQ(h.CodeHintText, "");
-  EXPECT_EQ(h.PictureNumber, 1) << "a character not found shows picture 1";
+  EXPECT_EQ(h.PictureNumber, 0) << "a character not found has no picture";
 }
 
 TEST_F(HintLookup, AClosedGateStopsTheScan) {
