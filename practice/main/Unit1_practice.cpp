@@ -112,6 +112,7 @@ void TForm1::Apply(const TFeedback& fb) {
   if (fb.HitSound) PlayHitSound();
   if (!fb.Pronounce.empty()) PlayPronunciation(fb.Pronounce);
   if (fb.ShowPicture) ShowWubiPicture(fb.PictureNo);
+  FitCodeHint();
   if (fb.FocusEdit1) Edit1->SetFocus();
   ApplyArticle(fb);
   switch (fb.Action) {
