@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include "practice/data/score.h"
+#include "practice/data/score_changes.h"
 #include "toolkit/base/file_io.h"
+#include "users/query/score_filter.h"
 
 namespace {
 
@@ -440,4 +442,42 @@ TEST(ScoreTable, AppendReusesSlotsAndStopsWhenFull) {
   EXPECT_FALSE(AppendScoreRecord(full, Record("d", "")));
   EXPECT_EQ(full.ScoreCount, MaxScoreRecords);
   EXPECT_EQ(full.ScoreRecords.size(), 1u);
+}
+
+// Two copies of the program on one file each rewrote it from the history they
+// had read, dropping what the other had stored since.
+TEST(ScoreFile, TwoCopiesOnOneFileKeepEachOthersRecords) {
+  const std::string path = TempPath("copies"), head = "h1\r\nh2\r\n";
+  const std::string x = FormatScoreLine(Record("x", "")) + "\r\n", y = FormatScoreLine(Record("y", "")) + "\r\n";
+  const std::string both = head + x + y;
+  ASSERT_TRUE(WriteFileBytes(path, both.data(), both.size()));
+  TScoreTable a, b;
+  ReadScoreFile(path, a);
+  ReadScoreFile(path, b);
+  ASSERT_TRUE(AppendScoreRecord(b, Record("x", "")));  // equal to a record a read
+  StoreLastScoreRecord(path, b);
+  EXPECT_FALSE(ScoreChangesPending(a)) << "a changed nothing: its shut-down writes nothing";
+  TScoreFilter onlyX;
+  onlyX.AllUsers = false;
+  onlyX.User = "x";
+  ASSERT_EQ(DeleteScores(a, onlyX), 1);
+  SaveScoreChanges(path, a);
+  EXPECT_EQ(Get(path), head + y + x) << "a's one x goes, b's stays";
+  EXPECT_FALSE(ScoreChangesPending(a));
+  EXPECT_EQ(a.ScoreCount, 2) << "the history in memory stays as the query left it";
+
+  // Both start on a file without its header lines; each run is kept.
+  ASSERT_TRUE(WriteFileBytes(path, "", 0));
+  ReadScoreFile(path, a);
+  ReadScoreFile(path, b);
+  ASSERT_TRUE(AppendScoreRecord(b, Record("y", "")));
+  StoreLastScoreRecord(path, b);
+  ASSERT_TRUE(AppendScoreRecord(a, Record("x", "")));
+  StoreLastScoreRecord(path, a);
+  TScoreTable back;
+  ReadScoreFile(path, back);
+  ASSERT_EQ(back.ScoreCount, 2);
+  EXPECT_EQ(back.ScoreRecords[1].User, "y");
+  EXPECT_EQ(back.ScoreRecords[2].User, "x");
+  EXPECT_FALSE(back.DropsLines());
 }
