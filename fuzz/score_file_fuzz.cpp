@@ -166,12 +166,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const svlScoreSet again = read.empty() ? svlScoreSet{"abc", "英文(大)", "0:1:0", "9字", "100%", "0", "9字/分",
                                                        "2026年1月2日3时4分 星期五", ""}
                                          : read.front();
-  {
-    TScoreTable otherCopy;
-    ReadScoreFile(path, otherCopy);
-    Check(AppendScoreRecord(otherCopy, again));
-    StoreLastScoreRecord(path, otherCopy);
-  }
+  TScoreTable otherCopy;
+  ReadScoreFile(path, otherCopy);
+  AppendAndReadBack(path, otherCopy, again);
   SaveScoreChanges(path, back);
   Check(!ScoreChangesPending(back));
   const std::vector<svlScoreSet> kept = Then(Held(back), again);

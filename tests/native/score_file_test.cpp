@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +38,23 @@ std::string Column(const std::string& line, int f) {
 }
 
 std::string Padded(const std::string& s, int width) { return s + std::string(width - s.size(), ' '); }
+
+// The users of the records the file holds, in order; "dropped lines" for a
+// file the reader could not read whole.
+std::vector<std::string> StoredUsers(const std::string& path) {
+  TScoreTable back;
+  ReadScoreFile(path, back);
+  if (back.DropsLines()) return {"dropped lines"};
+  std::vector<std::string> users;
+  for (int j = 1; j <= back.ScoreCount; ++j) users.push_back(back.ScoreRecords[static_cast<std::size_t>(j)].User);
+  return users;
+}
+
+// A finished run's record added to the history and stored in its file.
+void StoreRun(const std::string& path, TScoreTable& t, const svlScoreSet& record) {
+  ASSERT_TRUE(AppendScoreRecord(t, record));
+  StoreLastScoreRecord(path, t);
+}
 
 }  // namespace
 
@@ -397,12 +415,7 @@ TEST(ScoreFile, AnAppendToAFileWithoutItsHeaderLinesWritesThemFirst) {
     EXPECT_EQ(Get(path), c.written);
     ASSERT_TRUE(AppendScoreRecord(t, Record("ann", "")));
     StoreLastScoreRecord(path, t);  // appended now
-    TScoreTable back;
-    ReadScoreFile(path, back);
-    ASSERT_EQ(back.ScoreCount, 2);
-    EXPECT_EQ(back.ScoreRecords[1].User, "bob");
-    EXPECT_EQ(back.ScoreRecords[2].User, "ann");
-    EXPECT_FALSE(back.DropsLines());
+    EXPECT_EQ(StoredUsers(path), (std::vector<std::string>{"bob", "ann"}));
   }
 }
 
@@ -454,8 +467,7 @@ TEST(ScoreFile, TwoCopiesOnOneFileKeepEachOthersRecords) {
   TScoreTable a, b;
   ReadScoreFile(path, a);
   ReadScoreFile(path, b);
-  ASSERT_TRUE(AppendScoreRecord(b, Record("x", "")));  // equal to a record a read
-  StoreLastScoreRecord(path, b);
+  StoreRun(path, b, Record("x", ""));  // equal to a record a read
   EXPECT_FALSE(ScoreChangesPending(a)) << "a changed nothing: its shut-down writes nothing";
   TScoreFilter onlyX;
   onlyX.AllUsers = false;
@@ -470,14 +482,7 @@ TEST(ScoreFile, TwoCopiesOnOneFileKeepEachOthersRecords) {
   ASSERT_TRUE(WriteFileBytes(path, "", 0));
   ReadScoreFile(path, a);
   ReadScoreFile(path, b);
-  ASSERT_TRUE(AppendScoreRecord(b, Record("y", "")));
-  StoreLastScoreRecord(path, b);
-  ASSERT_TRUE(AppendScoreRecord(a, Record("x", "")));
-  StoreLastScoreRecord(path, a);
-  TScoreTable back;
-  ReadScoreFile(path, back);
-  ASSERT_EQ(back.ScoreCount, 2);
-  EXPECT_EQ(back.ScoreRecords[1].User, "y");
-  EXPECT_EQ(back.ScoreRecords[2].User, "x");
-  EXPECT_FALSE(back.DropsLines());
+  StoreRun(path, b, Record("y", ""));
+  StoreRun(path, a, Record("x", ""));
+  EXPECT_EQ(StoredUsers(path), (std::vector<std::string>{"y", "x"}));
 }
