@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 std::string StoredScoreLine(const svlScoreSet& record) {
@@ -28,7 +29,7 @@ std::string SaveScoreChanges(const std::string& path, TScoreTable& table, const 
   if (!table.Loaded) throw EScoreFileError(path + "：成绩记录未读入，不能写回");
   TScoreTable file;
   ReadScoreFile(path, file);
-  std::unordered_map<std::string, int> deleted;
+  std::unordered_map<std::string_view, int> deleted;
   for (const std::string& line : table.DeletedLines) ++deleted[line];
   if (!deleted.empty()) {
     for (int j = 1; j <= file.ScoreCount; ++j) {
@@ -45,8 +46,8 @@ std::string SaveScoreChanges(const std::string& path, TScoreTable& table, const 
       throw EScoreFileError(path + "：成绩文件中的成绩已满" + std::to_string(MaxScoreRecords / 10000) +
                             "万条，新的成绩无法写入，原文件未改动");
   const std::string backup = WriteScoreFile(path, file, backupName);
-  table.Unstored.clear();
-  table.DeletedLines.clear();
+  table.Unstored = {};
+  table.DeletedLines = {};
   table.HeadersInFile = true;
   if (!backup.empty()) {
     // The learner is told what this rewrite dropped.
