@@ -46,7 +46,7 @@ BOOL CALLBACK FindCopyWindow(HWND w, LPARAM p) {
   DWORD pid = 0;
   GetWindowThreadProcessId(w, &pid);
   if (pid == GetCurrentProcessId() || !IsWindowVisible(w)) return TRUE;
-  if (_wcsicmp(ProcessFileName(pid).c_str(), found->program.c_str()) != 0) return TRUE;
+  if (found->program.empty() || _wcsicmp(ProcessFileName(pid).c_str(), found->program.c_str()) != 0) return TRUE;
   wchar_t cls[16] = {};
   GetClassNameW(w, cls, 16);
   if (std::wcscmp(cls, L"TForm1") == 0) {
