@@ -226,7 +226,7 @@ protected:
     AddScore("carol", "五笔文章", "95字/分");
     AddScore("bob", "五笔文章", "30字/分", "0:2:0", "2025年12月31日23时0分 星期三");
     AddScore("carol", "英文(大)", "88字/分", "1:0:0", "2026年1月2日13时4分 星期五");
-    SaveScoreHistory();
+    WriteScoreFile(ScoreFilePath(), Practice.Scores);
   }
   static std::string ScoreFileText() {
     TBytes b;
