@@ -1,5 +1,6 @@
 #include "practice/rules/article_encoding.h"
 
+#include "practice/rules/article_keyboard.h"
 #include "toolkit/base/unicode_gbk.h"
 
 namespace {
@@ -110,6 +111,6 @@ TArticleDecoding DecodeArticle(const std::string& bytes) {
   for (char16_t c : text)
     if (IsControlCharacter(c)) return result;
   result.IsText = true;
-  result.Gbk = Utf16ToGbk(text, result.Replaced);
+  result.Gbk = Utf16ToGbk(KeyboardFormsOfWhatGbkLacks(text), result.Replaced);
   return result;
 }

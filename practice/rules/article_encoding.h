@@ -23,6 +23,7 @@ inline bool IsControlCharacter(unsigned c) { return (c < 0x20 && c != '\t' && c 
 struct TArticleDecoding {
   bool IsText = false;
   std::string Gbk;            // the text in GBK, without its byte-order mark
+  // (of a Unicode text, characters GBK lacks that have a keyboard form are in that form)
   std::size_t Replaced = 0;   // characters GBK lacks (and damaged ones), each now kGbkStandIn
 };
 
