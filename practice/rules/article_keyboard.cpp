@@ -1,6 +1,7 @@
 #include "practice/rules/article_keyboard.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <set>
 #include <unordered_map>
@@ -48,7 +49,9 @@ const TGbkForms& GbkForms() {
   return forms;
 }
 
-bool IsBlank(const std::string& c) { return c == " " || c == "\t" || c == "\xA1\xA1"; }
+bool IsBlank(const char* c, std::size_t length) {
+  return length == 1 ? *c == ' ' || *c == '\t' : length == 2 && c[0] == '\xA1' && c[1] == '\xA1';
+}
 }  // namespace
 
 const char* KeyboardForm(char16_t c) {
@@ -86,21 +89,23 @@ std::string KeyboardText(const std::string& gbk, bool keyboardPunctuation) {
       continue;
     }
     const std::size_t n = GbkCharLength(gbk, i);
-    std::string c = gbk.substr(i, n);
+    const char* c = &gbk[i];
+    std::size_t length = n;
     i += n;
     if (keyboardPunctuation && n == 2) {
       const auto form = byCode.find(static_cast<unsigned char>(c[0]) * 256u + static_cast<unsigned char>(c[1]));
-      if (form != byCode.end()) c = form->second;
+      if (form != byCode.end()) length = std::strlen(c = form->second);
     }
-    if (c.empty()) continue;
-    if (IsBlank(c)) {
-      blanks += c == "\t" ? " " : c;
+    if (length == 0) continue;
+    if (IsBlank(c, length)) {
+      if (*c == '\t') blanks += ' ';
+      else blanks.append(c, length);
       continue;
     }
     // Blanks stay only between characters of the line.
     if (out.size() > lineStart) out += blanks;
     blanks.clear();
-    out += c;
+    out.append(c, length);
   }
   return out;
 }
