@@ -45,7 +45,7 @@ void TPracticeSession::PrepareArticle(TFeedback& fb) {
   const int item = articleItem_;
   const TArticleLoad load = item < 0 || item >= static_cast<int>(articleList_.Paths.size())
                                 ? TArticleLoad::Unreadable
-                                : articleText_.Load(articleList_.Paths[item]);
+                                : articleText_.Load(articleList_.Paths[item], type_ == 19);
   if (load != TArticleLoad::Loaded) {
     fb.Article.ErrorBox = choice + (load == TArticleLoad::TooLarge ? kArticleTooLargeMessage
                                     : load == TArticleLoad::NotText ? kArticleNotTextMessage

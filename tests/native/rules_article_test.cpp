@@ -520,6 +520,27 @@ TEST_F(ArticleRun, UnicodeArticleIsTypedInGbkAndWhatGbkLacksIsToldOnce) {
   EXPECT_EQ(session.Page().Rows[1], kZhong + kGuo);
 }
 
+// A UTF-8 file saved elsewhere: LF line ends, an indented paragraph, blanks
+// after a line, a tab and curly quotes; each row completes as it is typed.
+TEST_F(ArticleRun, ArticleFromAnotherSystemIsTypedAsTheKeyboardTypesIt) {
+  const std::string utf8 = "\xE3\x80\x80\xE3\x80\x80\xE4\xB8\xAD\xE5\x9B\xBD\n"  // 　　中国
+                           "abc   \n"
+                           "don\xE2\x80\x99t\tstop\r"
+                           "\xE2\x80\x9C" "end\xE2\x80\x9D";
+  StartArticle(19, utf8);
+  EXPECT_EQ(session.Page().Rows[1], kZhong + kGuo + "\r\n");
+  EXPECT_EQ(session.Page().Rows[2], "abc\r\n");
+  EXPECT_EQ(session.Page().Rows[3], "don't stop\r\n");
+  EXPECT_EQ(session.Page().Rows[4], "\"end\"");
+  for (const std::string& typed : {kZhong + kGuo, std::string("abc"), std::string("don't stop")}) {
+    const int row = screen().Article.ActiveRow;
+    Release(typed);
+    EXPECT_EQ(screen().Article.ActiveRow, row + 1) << typed;
+  }
+  EXPECT_EQ(Release("\"end\"").Action, TWindowAction::End);
+  EXPECT_EQ(session.ArticleCounters().ArticleErrors, 0);
+}
+
 TEST_F(ArticleRun, PinyinRunHandsOverSlicesAndWalksReadingsWithF1) {
   TFeedback fb = StartArticle(21, kZhong + kGuo + "ab");
   EXPECT_EQ(fb.Article.Hints, THintCommand::Start);
