@@ -1,12 +1,14 @@
 // The article rows' colours as the window shows them, driven through the
-// practice session by random keys, corrections, releases that type nothing,
-// pauses, row-room changes and page turns. The shown rows are kept as the window keeps them (a
-// new page drawn first, then the colour changes); after every call each row
+// practice session by random keys (past a row's end too), corrections,
+// releases that type nothing, pauses, row-room changes and page turns. The
+// shown rows are kept as the window keeps them (a new page drawn first, then
+// the input rows' texts, then the colour changes); after every call each row
 // must show exactly the colours its typed text gives, so no colour of an old
 // page survives a page change, and no change may run outside its row.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -68,26 +70,33 @@ public:
   TShownRow Rows[kArticleRows + 1];
 
   // What the window does with an article call's effects, in its order; then
-  // the rows that may have changed (the one typed in, the one recoloured, all
-  // on a new page) must show what their typed text gives.
+  // the rows that may have changed (the one typed in, those given text or
+  // recoloured, all on a new page) must show what their typed text gives.
   void Apply(const TPracticeSession& session, const TFeedback& fb, int typedRow = 0) {
     const TArticleEffects& e = fb.Article;
     if (e.ShowPage)
       for (int k = 1; k <= kArticleRows; ++k) Rows[k].Show(session.Page().Rows[k]);
-    if (e.ColourRow < 0 || e.ColourRow > kArticleRows) std::abort();
-    if (!e.ColourRow && !e.ColourChanges.empty()) std::abort();
-    if (e.ColourRow) {
-      TShownRow& row = Rows[e.ColourRow];
-      for (const TColourRun& run : e.ColourChanges) {
+    std::vector<int> changed{typedRow};
+    for (const TRowInput& input : e.Inputs) {
+      if (input.Row < 1 || input.Row > kArticleRows) std::abort();
+      Rows[input.Row].Typed = input.Text;
+      changed.push_back(input.Row);
+    }
+    for (const TRowColours& colours : e.Colours) {
+      if (colours.Row < 1 || colours.Row > kArticleRows || colours.Changes.empty()) std::abort();
+      TShownRow& row = Rows[colours.Row];
+      for (const TColourRun& run : colours.Changes) {
         const int chars = static_cast<int>(row.Red.size());
         if (run.FirstChar < 0 || run.Chars <= 0 || run.FirstChar + run.Chars > chars) std::abort();
         if (run.Start != row.Starts[run.FirstChar] || run.Start + run.Count != row.Starts[run.FirstChar + run.Chars])
           std::abort();
         for (int c = run.FirstChar; c < run.FirstChar + run.Chars; ++c) row.Red[c] = run.Red;
       }
+      changed.push_back(colours.Row);
     }
     for (int k = 1; k <= kArticleRows; ++k)
-      if ((e.ShowPage || k == typedRow || k == e.ColourRow) && !Rows[k].Right()) std::abort();
+      if ((e.ShowPage || std::find(changed.begin(), changed.end(), k) != changed.end()) && !Rows[k].Right())
+        std::abort();
   }
 };
 
@@ -133,9 +142,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const int row = session.Screen().Article.ActiveRow;
     const bool running = session.Screen().Phase == TRunPhase::Running;
     TShownRow& input = model.Rows[row];
-    // The input row holds at most the row's typable bytes.
+    // Keys typed before a release stay within the row's typable bytes, or
+    // pass its end (case 10).
     const std::size_t room = static_cast<std::size_t>(TypableLength(input.Text));
-    switch (data.ConsumeIntegralInRange<int>(0, 9)) {
+    switch (data.ConsumeIntegralInRange<int>(0, 10)) {
       case 0: case 1: case 2:  // the next byte, right
         if (running && input.Typed.size() < room) input.Typed += input.Text[input.Typed.size()];
         break;
@@ -169,6 +179,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
         fb = session.Timer1Timer();
         model.Apply(session, fb);
         continue;
+      case 10:  // keys rolled past the row's end, or an input method's string
+        if (running) input.Typed += data.ConsumeRandomLengthString(300);
+        break;
     }
     fb = session.ArticleKeyUp(row, input.Typed);
     model.Apply(session, fb, row);

@@ -1,7 +1,9 @@
 // An article file's bytes read in their own encoding: text in GBK stays as it
 // is, text in UTF-8 or UTF-16 becomes GBK with the same line ends, stand-ins
 // at least for what was counted replaced, and no control character; anything
-// with a control character is no text at all.
+// with a control character is no text at all. The text as the keyboard types
+// it has as many lines, each ended by CR LF, without a tab or a blank at
+// either end, and stays as it is when made so again.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +11,8 @@
 
 #include "fuzz_check.h"
 #include "practice/rules/article_encoding.h"
+#include "practice/rules/article_keyboard.h"
+#include "practice/rules/article_text.h"
 #include "toolkit/base/unicode_gbk.h"
 
 namespace {
@@ -24,6 +28,42 @@ std::size_t LineFeeds(const std::string& bytes, std::size_t mark, TTextEncoding 
   return n;
 }
 
+// Line ends: CR LF, LF alone and CR alone each count one.
+std::size_t LineEnds(const std::string& text) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++n;
+  return n;
+}
+
+bool IsBlankAt(const std::string& text, std::size_t i, std::size_t n) {
+  return n == 1 ? text[i] == ' ' || text[i] == '\t' : text.compare(i, 2, "\xA1\xA1") == 0;
+}
+
+void CheckKeyboardText(const std::string& gbk, bool punctuation) {
+  const std::string typed = KeyboardText(gbk, punctuation);
+  Check(LineEnds(typed) == LineEnds(gbk));
+  Check(typed.find('\t') == std::string::npos);
+  bool lineStart = true, lastBlank = false;
+  for (std::size_t i = 0; i < typed.size();) {
+    if (typed[i] == '\r') {
+      Check(i + 1 < typed.size() && typed[i + 1] == '\n' && !lastBlank);
+      i += 2;
+      lineStart = true;
+      lastBlank = false;
+      continue;
+    }
+    Check(typed[i] != '\n');
+    const std::size_t n = GbkCharLength(typed, i);
+    lastBlank = IsBlankAt(typed, i, n);
+    Check(!(lineStart && lastBlank));
+    lineStart = false;
+    i += n;
+  }
+  Check(!lastBlank);
+  Check(KeyboardText(typed, punctuation) == typed);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -36,6 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   for (char c : d.Gbk) Check(!IsControlCharacter(static_cast<unsigned char>(c)));
+  CheckKeyboardText(d.Gbk, size % 2 == 1);
   if (encoding == TTextEncoding::Gbk) {
     Check(mark == 0 && d.Gbk == bytes && d.Replaced == 0);
     return 0;

@@ -28,7 +28,13 @@ void Write(const std::string& name, const TBytes& bytes) {
 
 // One good record of each file (of a plain file, as few as it may hold), as stored.
 TBytes GoodFile(const TFile& f) {
-  if (f.Kind == TKind::Plain) return TBytes(static_cast<std::size_t>(f.MinLength * MinRecords(f)), 'a');
+  if (f.Kind == TKind::Plain) {
+    // GBK bytes (the fuzz build keeps sources' text as UTF-8): "一g", "五gg" and picture 1.
+    const std::string record = f.MinLength == kWb1RecordSize ? "\xD2\xBBg\r\n" : "\xCE\xE5gg           1\r\n";
+    TBytes bytes;
+    for (int k = 0; k < MinRecords(f); ++k) bytes.insert(bytes.end(), record.begin(), record.end());
+    return bytes;
+  }
   const std::string text = f.Kind == TKind::Wbzg ? std::string(10, 'a') : std::string(90, 'a') + "\r\n";
   return EncipherBytes(TBytes(text.begin(), text.end()));
 }
@@ -79,7 +85,10 @@ bool Expected(const TFile& f, const TBytes& stored, const TBytes& plain) {
   switch (f.Kind) {
     case TKind::Plain: {
       const std::size_t size = static_cast<std::size_t>(f.MinLength);
-      return stored.size() % size == 0 && stored.size() / size >= static_cast<std::size_t>(MinRecords(f));
+      if (stored.size() % size != 0 || stored.size() / size < static_cast<std::size_t>(MinRecords(f))) return false;
+      for (std::size_t at = 0; at < stored.size(); at += size)
+        if (!oracle::ShortCodeRecord(stored, at, f.MinLength)) return false;
+      return true;
     }
     case TKind::Wbzg: return plain.size() / kWbzgRecordSize > 1;
     default: break;

@@ -28,6 +28,21 @@ inline bool WholeText(const TBytes& plain) {
   return plain.size() - end < 8 && end >= 2 && plain[end - 2] == '\r' && plain[end - 1] == '\n';
 }
 
+// A record of a plain short-code file at `at`: a GBK character (lead byte,
+// trail byte), one code letter (two in "wb2.dat", which also holds the
+// picture number at bytes 8-15).
+inline bool ShortCodeRecord(const TBytes& file, std::size_t at, int size) {
+  auto letter = [&](std::size_t i) {
+    const unsigned c = file[at + i] | 0x20u;
+    return c >= 'a' && c <= 'z';
+  };
+  const unsigned lead = file[at], trail = file[at + 1];
+  if (lead < 0x81 || lead > 0xFE || trail < 0x40 || trail > 0xFE || trail == 0x7F || !letter(2)) return false;
+  if (size == kWb1RecordSize) return true;
+  int no = 0;
+  return letter(3) && TryStrToInt(Trim(std::string(file.begin() + at + 8, file.begin() + at + 16)), no);
+}
+
 // The lines a table is filled from: up to the first one shorter than minLength, at most cap.
 inline std::vector<std::string> TableLines(const TBytes& plain, int minLength, int cap) {
   std::vector<std::string> lines;

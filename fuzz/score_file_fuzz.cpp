@@ -1,6 +1,7 @@
 // The score file on any bytes: read, filtered, sorted by every column,
 // deleted from, rewritten and appended to. A rewrite keeps every record it
-// read, and reading it back gives the same records.
+// read, and reading it back gives the same records; a deletion keeps what
+// another copy stored meanwhile.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 
 #include "fuzz_check.h"
 #include "practice/data/score.h"
+#include "practice/data/score_changes.h"
 #include "practice/rules/practice_types.h"
 #include "toolkit/base/file_io.h"
 #include "toolkit/base/sysutils.h"
@@ -161,9 +163,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Check(static_cast<std::size_t>(listed) == ListedScoreRows(back, filter).size());
   Check(DeleteScores(back, filter) == listed);
   Check(CountListedScores(back, filter) == 0);
-  const std::vector<svlScoreSet> kept = Held(back);
-  Check(kept.size() == read.size() - static_cast<std::size_t>(listed));
-  WriteScoreFile(path, back);
+  Check(Held(back).size() == read.size() - static_cast<std::size_t>(listed));
+  // Another copy stores the first record again meanwhile: the deletion takes
+  // from the file exactly the records deleted, and the other copy's stays.
+  const svlScoreSet again = read.empty() ? svlScoreSet{"abc", "英文(大)", "0:1:0", "9字", "100%", "0", "9字/分",
+                                                       "2026年1月2日3时4分 星期五", ""}
+                                         : read.front();
+  TScoreTable otherCopy;
+  ReadScoreFile(path, otherCopy);
+  AppendAndReadBack(path, otherCopy, again);
+  SaveScoreChanges(path, back);
+  Check(!ScoreChangesPending(back));
+  const std::vector<svlScoreSet> kept = Then(Held(back), again);
   TScoreTable afterDelete;
   ReadScoreFile(path, afterDelete);
   Check(SameRecords(Held(afterDelete), kept));

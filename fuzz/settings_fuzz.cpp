@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(key.Values.count(name) == 1);
   }
   Check(next == settings.NotUnderstood.size());
-  Check(NotUnderstoodMessage(settings, key.Name()).empty() == settings.NotUnderstood.empty());
+  Check(NotUnderstoodMessage(settings).empty() == settings.NotUnderstood.empty());
 
   // Read again: everything is understood and reads the same.
   TSettings again;

@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (op == 'a') {
       const std::string name = input.substr(i + 2, static_cast<std::size_t>(arg % 128));
       const int count = list.UserCount;
-      if (AddUser(list, name) == TAddUserResult::Added) Check(list.UserCount == count + 1 && list.CurrentUser == name);
+      if (AddUser(list, name) == TAddUserResult::Added)
+        Check(list.UserCount == count + 1 && list.CurrentUser == TrimUserName(name));
       else Check(list.UserCount == count);
       i += name.size();
     } else if (op == 'd') {
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // Written back and read again: the same list.
   TUserList again;
-  Check(SplitUserList(again, list.UserListText));
+  Check(static_cast<bool>(SplitUserList(again, list.UserListText)));
   Check(again.UserCount == list.UserCount && again.UserListText == list.UserListText);
   for (int i = 1; i <= list.UserCount; ++i) Check(again.UserNames[i] == list.UserNames[i]);
   return 0;

@@ -29,11 +29,20 @@ case "${1:-run}" in
       if [ ${#only[@]} -gt 0 ] && [[ ! " ${only[*]} " == *" $name "* ]]; then continue; fi
       corpus=$fuzz/corpus/$name
       maxlen=65536
+      options=()
       mkdir -p "$corpus" "$fuzz/findings"
       case $name in
         skin_container_fuzz)
-          maxlen=4096  # a few kilobytes decode to megabytes: keep inputs small for speed
-          # A small container (description and one image) besides the whole skin.
+          # The program's whole skin, and a small container (description and one
+          # image). Inputs may be as long as the whole skin; inputs that decode
+          # slowly (the whole skin takes about 10 ms) are picked less often, so a
+          # short run still makes thousands of runs.
+          maxlen=4096
+          options=(-entropic_scale_per_exec_time=1)
+          if [ -f "$skin/tapmira.skin" ]; then
+            cp "$skin/tapmira.skin" "$corpus/seed-whole.skin"
+            maxlen=$(( $(stat -c %s "$skin/tapmira.skin") + 1024 ))
+          fi
           if [ -f "$skin/tapmira.skin" ] && [ ! -f "$corpus/seed-small.skin" ]; then
             small=$(mktemp -d)
             cp "$skin/source/tapmira.ini" "$skin/source/checkbox.bmp" "$small/"
@@ -93,7 +102,7 @@ case "${1:-run}" in
       # Seeds other helpers add for their targets: fuzz/seeds/<target>/ (generated there, not committed).
       [ -d "$fuzz/seeds/$name" ] && cp -rn "$fuzz/seeds/$name/." "$corpus/"
       echo "== fuzz $name for ${seconds}s"
-      if ! "$exe" "$corpus" -max_total_time="$seconds" -max_len=$maxlen -timeout=10 -rss_limit_mb=2048 \
+      if ! "$exe" "$corpus" -max_total_time="$seconds" -max_len=$maxlen -timeout=10 -rss_limit_mb=2048 ${options[@]+"${options[@]}"} \
            -artifact_prefix="$fuzz/findings/$name-" -print_final_stats=1 2>"$fuzz/$name.log"; then
         tail -40 "$fuzz/$name.log"
         status=1

@@ -3,13 +3,14 @@
 # starts that showed the main window.
 #   bash scripts/startup-loop.sh [STARTS [MODE...]]
 # Modes: alone, busy (a busy loop on every core), pair (two instances started
-# together in one prefix) under a running wineserver; cold-alone, cold-busy,
+# together in one prefix: one shows its window, the other brings that one to
+# the front and ends with exit status 0) under a running wineserver; cold-alone, cold-busy,
 # cold-pair start each time with no Wine process running (Wine's server and
 # desktop start with the program, as on a learner's first start). Default:
 # every mode. Needs a built tree (native and Windows). TAPMIRA_LOOP_PREFIX
 # chooses the Wine prefix (default build/loop-prefix).
-# A start that shows no main window within 60 s, or whose program ends first,
-# fails: its standard error, the windows on the screen and screenshots go to
+# A start that shows no main window within 60 s, or whose program ends first
+# (of a pair: ends with a failure, or leaves no copy or two running), fails: its standard error, the windows on the screen and screenshots go to
 # build/startup-loop/. Exit status 1 when any start failed.
 # The windows are watched through one X connection (windowclock): Xvfb here
 # drops now and then a connection opened just as another closes, and a
@@ -62,25 +63,49 @@ record_failure() {
   done
 }
 
-# Starts `instances` copies and waits for as many main windows; fails when a
-# copy ends first or 60 s pass.
+# Copies of `running` still running.
+still_running() {
+  local p n=0
+  for p in "${running[@]}"; do kill -0 "$p" 2>/dev/null && n=$((n + 1)); done
+  echo $n
+}
+
+# Starts `instances` copies and waits for one main window: a second copy in
+# the session shows the first one's and ends. Fails when a copy ends with a
+# failure, when none runs on, or after 60 s; of a pair, also unless exactly
+# one runs on with one main window.
 start_and_watch() {
-  local instances=$1 k p
-  "$clock" --count "$instances" "Tapmira " -- sleep 90 >/dev/null 2>&1 &
+  local instances=$1 k p status
+  local -A ended=()
+  "$clock" --count 1 "Tapmira " -- sleep 90 >/dev/null 2>&1 &
   watcher=$!
   until pgrep -P "$watcher" >/dev/null || ! kill -0 "$watcher" 2>/dev/null; do sleep 0.02; done
   for k in $(seq "$instances"); do
     "$WINE" "$program" 2>"$out/stderr-$k" &
     running+=($!)
   done
+  ended_badly() {
+    for p in "${running[@]}"; do
+      [ -n "${ended[$p]:-}" ] && continue
+      kill -0 "$p" 2>/dev/null && continue
+      wait "$p"
+      ended[$p]=$?
+      ((ended[$p] == 0 && ${#ended[@]} < instances)) || return 0
+    done
+    return 1
+  }
   while kill -0 "$watcher" 2>/dev/null; do
-    for p in "${running[@]}"; do kill -0 "$p" 2>/dev/null || kill "$watcher" 2>/dev/null; done
+    ended_badly && kill "$watcher" 2>/dev/null
     sleep 0.2
   done
   wait "$watcher"
-  local status=$?
+  status=$?
   watcher=
-  return $status
+  ((status == 0)) || return $status
+  ((instances == 1)) && return 0
+  for _ in $(seq 300); do (($(still_running) <= 1)) && break; sleep 0.1; done
+  ended_badly && return 1
+  (($(still_running) == 1 && $(main_windows) == 1))
 }
 
 end_running() {
@@ -115,7 +140,7 @@ run_mode() {
   done
   for i in "${busy[@]}"; do kill "$i" 2>/dev/null; done
   busy=()
-  echo "$mode: $starts starts of $instances instance(s), $shown with every main window shown"
+  echo "$mode: $starts starts of $instances instance(s), $shown with one main window shown"
   ((shown == starts))
 }
 

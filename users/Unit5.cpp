@@ -13,12 +13,16 @@ std::string AddUserRefusal(TAddUserResult r) {
     case TAddUserResult::Added:
     case TAddUserResult::EmptyName:
       return "";
+    case TAddUserResult::BlankName:
+      return "用户名不能只有空格！";
     case TAddUserResult::ListFull:
       return "用户已满200个，不能再新建用户！";
     case TAddUserResult::NameTooLong:
       return "用户名太长，最多100个字符（一个汉字占两个字符）！";
     case TAddUserResult::NameHasSeparator:
       return "用户名中不能有分号“;”！";
+    case TAddUserResult::NameHasControl:
+      return "用户名中不能有制表符等控制字符！";
     case TAddUserResult::NameTaken:
       return "已有同名的用户，请换一个用户名！";
   }
@@ -77,7 +81,7 @@ void TForm5::Button6Click(TObject* Sender) {
     if (r == TAddUserResult::Added) {
       Edit1->SetText("");  // the next new name starts from nothing
       UsersChanged();
-      ListBox1->Items()->Add(name);
+      ListBox1->Items()->Add(Practice.Users.CurrentUser);  // as the list holds it
       Label2->SetCaption(CurrentUserPrefix + Practice.Users.CurrentUser);
     } else {
       ShowMessageBox(AddUserRefusal(r), "提示", MB_OK | MB_ICONINFORMATION);

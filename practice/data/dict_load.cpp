@@ -6,6 +6,7 @@
 #include <string_view>
 #include "practice/data/dict_cipher.h"
 #include "practice/data/dict_parse.h"
+#include "practice/data/short_code_record.h"
 
 namespace {
 const char kCannotRead[] = "无法打开或读取文件";
@@ -96,9 +97,13 @@ void LoadTable(const std::string& folder, const std::string& name, int minLength
 }  // namespace
 
 namespace {
-// A plain short-code file cut short or too small for its drill is damaged.
+// A plain short-code file cut short, too small for its drill, or with a
+// record that is not one is damaged.
 bool IsWholeShortCodeFile(const TBinaryBuffer& buf, int recordSize, int minRecords) {
-  return (buf.Data.size() - 1) % std::size_t(recordSize) == 0 && buf.Count >= minRecords;
+  if ((buf.Data.size() - 1) % std::size_t(recordSize) != 0 || buf.Count < minRecords) return false;
+  for (int k = 0; k < buf.Count; ++k)
+    if (!IsShortCodeRecord(buf.Record(k, recordSize), recordSize)) return false;
+  return true;
 }
 }  // namespace
 

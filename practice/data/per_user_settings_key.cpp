@@ -17,11 +17,9 @@ bool TPerUserSettingsKey::WriteString(const std::string& name, const std::string
 }
 
 bool TPerUserSettingsKey::RenameValue(const std::string& from, const std::string& to) {
-  if (user_->Read(from).Kind != TStoredValue::TKind::Absent) return user_->RenameValue(from, to);
-  const TStoredValue machine = machine_->Read(from);
-  switch (machine.Kind) {
-    case TStoredValue::TKind::Number: return user_->WriteInteger(to, machine.Number);
-    case TStoredValue::TKind::Text: return user_->WriteString(to, machine.Text);
-    default: return false;
-  }
+  return user_->RenameValue(from, to);
+}
+
+std::string TPerUserSettingsKey::Holder(const std::string& name) {
+  return user_->Read(name).Kind != TStoredValue::TKind::Absent ? user_->Name() : machine_->Name();
 }

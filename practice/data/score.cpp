@@ -1,9 +1,11 @@
 #include "practice/data/score.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "practice/data/quoted.h"
+#include "practice/data/score_changes.h"
 #include "toolkit/base/file_io.h"
 #include "toolkit/base/float_format.h"
 #include "toolkit/base/sysutils.h"
@@ -182,16 +184,26 @@ std::string WriteScoreFile(const std::string& path, TScoreTable& table, const st
 
 void StoreLastScoreRecord(const std::string& path, TScoreTable& table) {
   if (!table.Loaded) throw EScoreFileError(path + "：成绩记录未读入，不能写回");
+  if (table.ScoreCount < 1 || table.ScoreCount >= static_cast<int>(table.ScoreRecords.size())) return;
+  table.Unstored.push_back(table.ScoreRecords[static_cast<std::size_t>(table.ScoreCount)]);
+  // Another copy may have written the header lines meanwhile: the file as it is now decides.
   if (!table.HeadersInFile || !FileExists(path)) {
-    WriteScoreFile(path, table);
+    SaveScoreChanges(path, table);
     return;
   }
-  if (table.ScoreCount < 1 || table.ScoreCount >= static_cast<int>(table.ScoreRecords.size())) return;
-  const svlScoreSet& r = table.ScoreRecords[static_cast<std::size_t>(table.ScoreCount)];
-  if (!AppendFileLine(path, FormatScoreLine(r))) throw EScoreFileError(path + "：本次成绩无法写入文件");
+  while (!table.Unstored.empty()) {
+    if (!AppendFileLine(path, FormatScoreLine(table.Unstored.front())))
+      throw EScoreFileError(path + "：本次成绩无法写入文件");
+    table.Unstored.erase(table.Unstored.begin());
+  }
 }
 
-std::string AccuracyText(double percent) { return FormatFloat("#0.##%", percent); }
+std::string AccuracyText(double percent) {
+  // A quotient may lie a hair below its two decimals (23 * 100.0 / 125 below
+  // 18.4); one error in 2^31 keys still leaves 100% 4.6e-6 hundredths away.
+  const double hundredths = std::floor(percent * 100 + 1e-7);
+  return FormatFloat("#0.##%", hundredths / 100);
+}
 
 bool AppendScoreRecord(TScoreTable& table, const svlScoreSet& record) {
   if (table.ScoreCount < 0 || table.ScoreCount >= MaxScoreRecords) return false;

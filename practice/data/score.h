@@ -55,6 +55,10 @@ struct TScoreTable {
   // Where the file as read was copied before the first rewrite that dropped
   // lines; empty until then.
   std::string BackupPath;
+  // What this copy changed that the file does not hold yet (score_changes.h):
+  // records whose line could not be appended, and the lines of deleted records.
+  std::vector<svlScoreSet> Unstored;
+  std::vector<std::string> DeletedLines;
 };
 
 // The score file cannot be read or written; the message names the file and why.
@@ -121,13 +125,16 @@ std::string WriteScoreFile(const std::string& path, TScoreTable& table,
                            const std::string& backupName = "svlScore.bak");
 
 // Stores record ScoreCount, just appended, in the file at once: its line is
-// appended (after any damaged lines, which the reader passes over), or the
-// whole file is written (WriteScoreFile) while it is missing or lacks its
-// header lines. Raises EScoreFileError when the file cannot be written.
+// appended (after any damaged lines, which the reader passes over), with the
+// lines of earlier records that could not be stored before it; while the file
+// is missing or lacks its header lines, they go in through SaveScoreChanges.
+// Raises EScoreFileError when the file cannot be written; what was not stored
+// stays in Unstored.
 void StoreLastScoreRecord(const std::string& path, TScoreTable& table);
 
 // The accuracy as records and the statistics line show it: at most two
-// decimals, a digit before the point (0 -> "0%", 0.5 -> "0.5%", 95.5 -> "95.5%").
+// decimals, a digit before the point (0 -> "0%", 0.5 -> "0.5%", 95.5 -> "95.5%"),
+// cut down, never rounded up (99.996 -> "99.99%": only a run without errors is 100%).
 std::string AccuracyText(double percent);
 
 // Appends as record ScoreCount + 1; false (nothing written) when 1,000,000 are held.

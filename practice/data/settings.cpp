@@ -1,5 +1,6 @@
 #include "practice/data/settings.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "practice/data/quoted.h"
@@ -65,22 +66,35 @@ std::string UseDefault(const TStoredValue&, T& value) {
   return "无法识别，改用默认值" + Quoted(AsText(value));
 }
 
-// Text is not understood only for more names than the list holds: the first of them are used.
-std::string UseFirstUsers(const TStoredValue& stored, TUserList& list) {
+// Text is not understood for more names than the list holds (the first of
+// them are used) and for names that are no user names (mended).
+std::string UseListAsMended(const TStoredValue& stored, TUserList& list) {
   if (stored.Kind != TStoredValue::TKind::Text) return UseDefault(stored, list);
-  SplitUserList(list, stored.Text);
-  return "超过" + std::to_string(MaxUsers) + "个用户，只保留前" + std::to_string(MaxUsers) + "个";
+  const TListReading reading = SplitUserList(list, stored.Text);
+  std::string used;
+  if (reading.Cut) used = "超过" + std::to_string(MaxUsers) + "个用户，只保留前" + std::to_string(MaxUsers) + "个";
+  if (reading.Mended > 0) {
+    if (!used.empty()) used += "；";
+    used += std::to_string(reading.Mended) + "个用户名（如" + QuotedValue(reading.FirstMended) +
+            "）首尾有空格、含控制字符或超过" + std::to_string(MaxUserNameLength) + "字节，已改正";
+  }
+  return used;
 }
 
-std::string UseSystemUser(const TStoredValue& stored, std::string& current) {
-  if (stored.Kind != TStoredValue::TKind::Text || !IsUserName(stored.Text)) return UseDefault(stored, current);
-  return Quoted(stored.Text) + "不在用户列表中，改用" + Quoted(current);
+// A stored name that the list holds once mended is that user.
+std::string UseListedUser(const TStoredValue& stored, std::string& current, const TUserList& list) {
+  if (stored.Kind != TStoredValue::TKind::Text || stored.Text.empty()) return UseDefault(stored, current);
+  if (const std::string mended = AsUserName(stored.Text); HasUser(list, mended)) {
+    current = mended;
+    return QuotedValue(stored.Text) + "改为" + Quoted(current);
+  }
+  return QuotedValue(stored.Text) + "不在用户列表中，改用" + Quoted(current);
 }
 
 // `value` holds the default on entry. A value not understood is replaced (by
-// `replace`, which says how) and moved aside before what replaces it takes
-// its place; where it cannot be moved it stays as stored. Returns false when
-// a write failed.
+// `replace`, which says how); one in the key that writes go to is moved aside
+// before what replaces it takes its place, and stays as stored where it
+// cannot be moved. Returns false when a write failed.
 template <class T, class Parse, class Replace>
 bool ReadOrCreate(TSettingsKey& key, const char* name, T& value, Parse parse, Replace replace,
                   std::vector<TNotUnderstood>& notUnderstood) {
@@ -90,10 +104,11 @@ bool ReadOrCreate(TSettingsKey& key, const char* name, T& value, Parse parse, Re
     value = *understood;
     return true;
   }
-  TNotUnderstood n{name, replace(stored, value)};
-  n.Kept = key.RenameValue(name, KeptValueName(name));
+  TNotUnderstood n{name, replace(stored, value), false, key.Holder(name)};
+  const bool heldElsewhere = n.Key != key.Name();  // a write leaves it as it is
+  n.Kept = !heldElsewhere && key.RenameValue(name, KeptValueName(name));
   notUnderstood.push_back(n);
-  return n.Kept && WriteValue(key, name, value);
+  return (n.Kept || heldElsewhere) && WriteValue(key, name, value);
 }
 
 }  // namespace
@@ -111,9 +126,10 @@ bool ReadSettings(TSettingsKey& key, TSettings& settings, TUserList& users) {
   written = ReadOrCreate(key, PlayPYWavValue, s.PronunciationOn, ParseIntegerSetting, number, n) && written;
   written = ReadOrCreate(key, IntervalValue, s.Interval, ParseIntegerSetting, number, n) && written;
   written = ReadOrCreate(key, PYOldTipValue, s.OldPinyinHint, ParseIntegerSetting, number, n) && written;
-  written = ReadOrCreate(key, UsersValue, list, ParseUsersSetting, UseFirstUsers, n) && written;
+  written = ReadOrCreate(key, UsersValue, list, ParseUsersSetting, UseListAsMended, n) && written;
   auto inList = [&list](const TStoredValue& v) { return ParseCurrentUserSetting(v, list); };
-  written = ReadOrCreate(key, CurrentUserValue, current, inList, UseSystemUser, n) && written;
+  auto listed = [&list](const TStoredValue& v, std::string& c) { return UseListedUser(v, c, list); };
+  written = ReadOrCreate(key, CurrentUserValue, current, inList, listed, n) && written;
   s.Loaded = true;
   settings = s;
   users = list;
@@ -126,12 +142,20 @@ bool WriteUserSettings(TSettingsKey& key, const TUserList& users) {
   return key.WriteString(CurrentUserValue, users.CurrentUser) && listWritten;
 }
 
-std::string NotUnderstoodMessage(const TSettings& settings, const std::string& keyName) {
+std::string NotUnderstoodMessage(const TSettings& settings) {
   if (settings.NotUnderstood.empty()) return "";
-  std::string text = "注册表中以下设置的值不能照原样使用：\r\n";
-  for (const TNotUnderstood& n : settings.NotUnderstood) {
-    text += Quoted(n.Name) + "：" + n.Used;
-    text += n.Kept ? "，原值另存为" + Quoted(KeptValueName(n.Name)) + "\r\n" : "（原值未改动）\r\n";
+  std::string text = "注册表中以下设置的值不能照原样使用：";
+  // The values of each key, then the key.
+  std::vector<std::string> keys;
+  for (const TNotUnderstood& n : settings.NotUnderstood)
+    if (std::find(keys.begin(), keys.end(), n.Key) == keys.end()) keys.push_back(n.Key);
+  for (const std::string& key : keys) {
+    for (const TNotUnderstood& n : settings.NotUnderstood) {
+      if (n.Key != key) continue;
+      text += "\r\n" + Quoted(n.Name) + "：" + n.Used;
+      text += n.Kept ? "，原值另存为" + Quoted(KeptValueName(n.Name)) : "（原值未改动）";
+    }
+    text += "\r\n注册表项：" + key;
   }
-  return text + "注册表项：" + keyName;
+  return text;
 }

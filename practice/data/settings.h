@@ -41,6 +41,8 @@ public:
   virtual bool Writable() const = 0;
   // Where the values are kept, as the learner is told it.
   virtual std::string Name() const = 0;
+  // The key that holds the stored value `name`: Name(), or one that writes do not reach.
+  virtual std::string Holder(const std::string& name) { return Name(); }
 };
 
 // An integer setting: a number, or a number written as decimal text (blanks
@@ -48,7 +50,7 @@ public:
 std::optional<int> ParseIntegerSetting(const TStoredValue& value);
 // The current user: text that is a name in `users`.
 std::optional<std::string> ParseCurrentUserSetting(const TStoredValue& value, const TUserList& users);
-// The user list: text that SplitUserList understands.
+// The user list: text that SplitUserList takes as it is.
 std::optional<TUserList> ParseUsersSetting(const TStoredValue& value);
 
 // A stored value that could not be used as stored.
@@ -56,6 +58,7 @@ struct TNotUnderstood {
   std::string Name;
   std::string Used;   // why, and what is used instead, as the learner is told it
   bool Kept = false;  // the stored value was moved to Name + ".bak" and what is used written in its place
+  std::string Key;    // the key that holds the stored value (TSettingsKey::Holder)
 };
 
 struct TSettings {
@@ -74,15 +77,17 @@ std::string KeptValueName(const std::string& name);
 // Reads every value in order into `settings` and `users` (the list and the
 // current user). An absent value takes its default, which is written at once.
 // A value that is not understood takes its default too (a list of more than
-// 200 users its first 200 names, a current user not in the list "abc"); it
-// is moved to KeptValueName and what is used written in its place, so the
-// learner is told once (NotUnderstood). Returns false when something could
-// not be written (the settings are still complete in memory).
+// 200 users its first 200 names, names that are no user names mended, a
+// current user not in the list "abc"); it is moved to KeptValueName, or left
+// where it is when writes do not reach its key, and what is used is written
+// in its place, so the learner is told once (NotUnderstood). Returns false
+// when something could not be written (the settings are still complete in
+// memory).
 bool ReadSettings(TSettingsKey& key, TSettings& settings, TUserList& users);
 
 // The user list and the current user, written when either changes.
 bool WriteUserSettings(TSettingsKey& key, const TUserList& users);
 
-// The learner's message naming the values that were not understood and the
-// key (`keyName`) they are kept in; empty when every value was understood.
-std::string NotUnderstoodMessage(const TSettings& settings, const std::string& keyName);
+// The learner's message naming the values that were not understood, under
+// the key that holds them; empty when every value was understood.
+std::string NotUnderstoodMessage(const TSettings& settings);

@@ -12,14 +12,21 @@ void RebuildListText(TUserList& list) {
   for (int i = 1; i <= list.UserCount; ++i) list.UserListText += list.UserNames[i] + ";";
 }
 
-// The non-empty names of `text`, at most `limit` of them.
-std::vector<std::string> NamesOf(const std::string& text, std::size_t limit) {
+// The non-empty names of `text`, mended, at most `limit` of them.
+std::vector<std::string> NamesOf(const std::string& text, std::size_t limit, TListReading& reading) {
   std::vector<std::string> names;
   std::size_t start = 0;
   while (start < text.size() && names.size() < limit) {
     std::size_t end = text.find(';', start);
     if (end == std::string::npos) end = text.size();
-    if (end > start) names.push_back(text.substr(start, end - start));
+    if (end > start) {
+      std::string name = text.substr(start, end - start);
+      if (!IsUserName(name)) {
+        if (reading.Mended++ == 0) reading.FirstMended = name;
+        name = AsUserName(name);
+      }
+      if (!name.empty()) names.push_back(name);
+    }
     start = end + 1;
   }
   return names;
@@ -40,25 +47,30 @@ void Assign(TUserList& list, const std::vector<std::string>& names) {
   RebuildListText(list);
 }
 
-TAddUserResult NameProblem(const std::string& name) {
-  if (name.empty()) return TAddUserResult::EmptyName;
-  if (name.find(';') != std::string::npos) return TAddUserResult::NameHasSeparator;
-  return TAddUserResult::Added;
+TAddUserResult Refusal(TUserNameProblem problem) {
+  switch (problem) {
+    case TUserNameProblem::None: return TAddUserResult::Added;
+    case TUserNameProblem::Empty: return TAddUserResult::EmptyName;
+    case TUserNameProblem::Separator: return TAddUserResult::NameHasSeparator;
+    case TUserNameProblem::ControlCharacter: return TAddUserResult::NameHasControl;
+    case TUserNameProblem::BlankAtEnd: return TAddUserResult::BlankName;  // not after trimming
+    case TUserNameProblem::TooLong: return TAddUserResult::NameTooLong;
+  }
+  return TAddUserResult::EmptyName;
 }
 
 }  // namespace
 
-bool SplitUserList(TUserList& list, const std::string& text) {
+TListReading SplitUserList(TUserList& list, const std::string& text) {
+  TListReading reading;
   // One name more than the list holds tells an over-long list.
-  std::vector<std::string> names = NamesOf(text, MaxUsers + 1);
+  std::vector<std::string> names = NamesOf(text, MaxUsers + 1, reading);
   SystemUserFirst(names);
-  const bool understood = names.size() <= static_cast<std::size_t>(MaxUsers);
-  if (!understood) names.resize(MaxUsers);
+  reading.Cut = names.size() > static_cast<std::size_t>(MaxUsers);
+  if (reading.Cut) names.resize(MaxUsers);
   Assign(list, names);
-  return understood;
+  return reading;
 }
-
-bool IsUserName(const std::string& name) { return NameProblem(name) == TAddUserResult::Added; }
 
 bool HasUser(const TUserList& list, const std::string& name) {
   for (int i = 1; i <= list.UserCount; ++i)
@@ -70,9 +82,10 @@ std::string UserCaption(const std::string& designCaption, const std::string& cur
   return designCaption + "----" + currentUser;
 }
 
-TAddUserResult AddUser(TUserList& list, const std::string& name) {
-  if (TAddUserResult problem = NameProblem(name); problem != TAddUserResult::Added) return problem;
-  if (name.size() > static_cast<std::size_t>(MaxUserNameLength)) return TAddUserResult::NameTooLong;
+TAddUserResult AddUser(TUserList& list, const std::string& typed) {
+  const std::string name = TrimUserName(typed);
+  if (name.empty() && !typed.empty()) return TAddUserResult::BlankName;
+  if (TAddUserResult problem = Refusal(UserNameProblem(name)); problem != TAddUserResult::Added) return problem;
   if (HasUser(list, name)) return TAddUserResult::NameTaken;
   if (list.UserCount >= MaxUsers) return TAddUserResult::ListFull;
   ++list.UserCount;

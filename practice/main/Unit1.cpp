@@ -11,6 +11,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
   RegisterSkinClasses();
   ReadDefinition();
   BindControls();
+  codeHintHeight_ = Label5->GetFont()->GetHeight();
 }
 
 void TForm1::BindControls() {

@@ -126,6 +126,9 @@ private:
   void ApplyFullScreenLayout();
   // Where the game symbol starts for a layout that places it at `left`.
   int GameStartLeftFor(int left) const;
+  // The code hint (Label5) ends before the decomposition picture beside it.
+  void FitCodeHint();
+  int codeHintHeight_ = 0;  // Label5's designed font height
   bool PlayWav(const std::string& name);
   bool MusicWanted() const;
   // Stores a check box's switch: a checked box turns its feature off (0).

@@ -77,7 +77,11 @@ void TForm1::ApplyArticle(const TFeedback& fb) {
   const TArticleEffects& e = fb.Article;
   if (e.InstallGuards) InstallClipboardGuards();
   if (e.ShowPage) ShowArticlePage();
-  if (e.ColourRow) ColourRow(e.ColourRow, e.ColourChanges);
+  for (const TRowInput& in : e.Inputs) {
+    InputRow(in.Row)->SetText(in.Text);
+    InputRow(in.Row)->SetSelStart(static_cast<int>(in.Text.size()));  // typing goes on after it
+  }
+  for (const TRowColours& c : e.Colours) ColourRow(c.Row, c.Changes);
   if (e.ErrorSound) PlayErrorSound();
   if (e.FocusRow) InputRow(e.FocusRow)->SetFocus();
   if (!e.ErrorBox.empty()) ShowMessageBox(e.ErrorBox, "错误", MB_OK | MB_ICONERROR);
@@ -100,7 +104,8 @@ void TForm1::ShowArticlePage() {
     // Never fewer characters than bytes; nothing of the old page's colours.
     shown->SetCharsColor(0, page.RowLengths[row], clHighlight);
     shown->SetCharsBackColor(0, page.RowLengths[row], clNone);
-    InputRow(row)->SetMaxLength(TypableLength(page.Rows[row]));
+    // No limit: what is typed past the row's end goes on into the next rows.
+    InputRow(row)->SetMaxLength(0);
     InputRow(row)->SetText("");
   }
 }

@@ -144,6 +144,19 @@ int TForm1::GameStartLeftFor(int left) const {
   return std::min(left, ClientWidth() - widest);
 }
 
+// The code hint in its designed font, or, where a decomposition picture shows
+// beside it, in the largest font in which it ends before the picture: Latin
+// letters of the font standing in for 宋体 are wider than the Song faces'.
+void TForm1::FitCodeHint() {
+  TFont* font = Label5->GetFont();
+  const std::string& text = Label5->GetCaption();
+  const int room = Image1->GetLeft() - Label5->GetLeft();
+  int height = codeHintHeight_;  // negative: the characters' height in pixels
+  auto fits = [&] { return Image1->Picture()->Empty() || Label5->AutoWidthOf(text) <= room; };
+  if (font->GetHeight() != height) font->SetHeight(height);
+  while (!fits() && height < codeHintHeight_ / 2) font->SetHeight(++height);
+}
+
 void TForm1::Button4Click(TObject* Sender) {
   POINT p;
   GetCursorPos(&p);

@@ -103,6 +103,7 @@ void TForm1::Apply(const TFeedback& fb) {
                        fb.Message != ScoreHistoryFullMessage;
   if (!fb.Message.empty()) ShowMessageBox(fb.Message, "提示", MB_OK | MB_ICONINFORMATION);
   if (refused) return;
+  if (fb.StartClock) Session->StartClock();
   if (Session->Screen().RunStarted) MirrorScreen();
   if (fb.ScoreAppended) StoreLastScore();
   if (fb.ClearPicture) Image1->Picture()->Clear();
@@ -111,6 +112,7 @@ void TForm1::Apply(const TFeedback& fb) {
   if (fb.HitSound) PlayHitSound();
   if (!fb.Pronounce.empty()) PlayPronunciation(fb.Pronounce);
   if (fb.ShowPicture) ShowWubiPicture(fb.PictureNo);
+  FitCodeHint();
   if (fb.FocusEdit1) Edit1->SetFocus();
   ApplyArticle(fb);
   switch (fb.Action) {

@@ -55,7 +55,7 @@ void TForm1::FormCreate(TObject* Sender) {
   TSettings& settings = Practice.Settings;
   ReadSettings(*settingsKey_, settings, Practice.Users);
   if (!settingsKey_->Writable()) ShowMessageBox(SettingsNotKeptMessage(), "提示", MB_OK | MB_ICONWARNING);
-  if (const std::string text = NotUnderstoodMessage(settings, settingsKey_->Name()); !text.empty())
+  if (const std::string text = NotUnderstoodMessage(settings); !text.empty())
     ShowMessageBox(text, "提示", MB_OK | MB_ICONWARNING);
 
   Practice.DesignCaption = GetCaption();

@@ -10,9 +10,9 @@ std::string RootName(TRootKey root) {
 }
 }  // namespace
 
-TRegistrySettingsKey::TRegistrySettingsKey(TRootKey root) {
+TRegistrySettingsKey::TRegistrySettingsKey(TRootKey root, bool forWriting) {
   registry_.SetRootKey(root);
-  writable_ = registry_.OpenKey(SettingsKeyPath, true);
+  writable_ = forWriting && registry_.OpenKey(SettingsKeyPath, true);
   if (!writable_) registry_.OpenKeyReadOnly(SettingsKeyPath);
 }
 
@@ -68,7 +68,12 @@ bool TRegistrySettingsKey::RenameValue(const std::string& from, const std::strin
 }
 
 std::unique_ptr<TSettingsKey> OpenSettingsKey() {
-  auto machine = std::make_unique<TRegistrySettingsKey>(HKEY_LOCAL_MACHINE);
+  // Once the user has a key of the program's, it is the user's whatever the
+  // machine's allows: a run as administrator finds the same users and settings.
+  TRegistry user;
+  user.SetRootKey(HKEY_CURRENT_USER);
+  const bool ownKey = user.KeyExists(SettingsKeyPath);
+  auto machine = std::make_unique<TRegistrySettingsKey>(HKEY_LOCAL_MACHINE, !ownKey);
   if (machine->Writable()) return machine;
   return std::make_unique<TPerUserSettingsKey>(std::make_unique<TRegistrySettingsKey>(HKEY_CURRENT_USER),
                                                std::move(machine));

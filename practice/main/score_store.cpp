@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "practice/data/quoted.h"
+#include "practice/data/score_changes.h"
 #include "practice/data/score_place.h"
 #include "practice/main/practice_state.h"
 #include "toolkit/base/file_io.h"
@@ -94,10 +95,12 @@ void StoreLastScore() {
   }
 }
 
+// Another copy may share the file: only what this one changed is written,
+// into the file as it is now.
 void SaveScoreHistory() {
-  if (!Practice.Scores.Loaded) return;
+  if (!Practice.Scores.Loaded || !ScoreChangesPending(Practice.Scores)) return;
   try {
-    TellScoreBackup(WriteScoreFile(ScoreFilePath(), Practice.Scores));
+    TellScoreBackup(SaveScoreChanges(ScoreFilePath(), Practice.Scores));
   } catch (const EScoreFileError& e) {
     ShowMessageBox(e.Message(), "失败", MB_OK);
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The score file, kept in step with the history in memory (Practice.Scores):
 // its place chosen and the file read at start-up, each finished run's record
-// appended, rewritten after a deletion and at shut-down. Problems are told in
-// message boxes.
+// appended, deletions written at once, and at shut-down what is still
+// pending. Problems are told in message boxes.
 #include <string>
 
 // The file chosen at start-up (beside the program until then).
@@ -20,5 +20,7 @@ void OpenScoreHistory();
 // Appends the record a finished run has just added.
 void StoreLastScore();
 
-// Rewrites the whole file from a history that was read; nothing for one that was not.
+// Writes what this copy changed and the file does not hold yet (deletions,
+// records that could not be appended) into the file as it is now
+// (SaveScoreChanges); nothing when there is no such change.
 void SaveScoreHistory();

@@ -1,5 +1,7 @@
 #include "practice/rules/article_encoding.h"
 
+#include "practice/rules/article_keyboard.h"
+#include "practice/rules/article_text.h"
 #include "toolkit/base/unicode_gbk.h"
 
 namespace {
@@ -80,6 +82,41 @@ bool IsUnicodeUtf8(const std::string& bytes) {
   return beyondAscii;
 }
 
+namespace {
+bool IsAsciiLetter(char32_t c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
+
+// Whether the UTF-8 reading has a character no article holds: outside Latin
+// (beyond ASCII only in a text with ASCII letters), punctuation and symbols,
+// and the CJK and full-width blocks. Cyrillic or Greek there is what GBK
+// Chinese turns into when read as UTF-8 ("谢谢" gives "лл").
+bool Utf8ReadingHasStrangers(const std::string& bytes) {
+  bool asciiLetters = false, latin = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    char32_t c = 0;
+    i += Utf8CharAt(bytes, i, c);
+    if (c < 0x80) {
+      asciiLetters = asciiLetters || IsAsciiLetter(c);
+    } else if ((c >= 0xA0 && c <= 0x24F) || (c >= 0x1E00 && c <= 0x1EFF)) {
+      latin = true;
+    } else if (!((c >= 0x2000 && c <= 0x2BFF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+                 (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF))) {
+      return true;
+    }
+  }
+  return latin && !asciiLetters;
+}
+
+// Whether every byte beyond ASCII is a GBK lead byte with its trail byte.
+bool IsWholeGbk(const std::string& bytes) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) continue;
+    if (GbkCharLength(bytes, i) != 2) return false;
+    ++i;
+  }
+  return true;
+}
+}  // namespace
+
 TTextEncoding DetectTextEncoding(const std::string& bytes, std::size_t& markLength) {
   markLength = 0;
   if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
@@ -90,7 +127,8 @@ TTextEncoding DetectTextEncoding(const std::string& bytes, std::size_t& markLeng
     markLength = 2;
     return bytes[0] == '\xFF' ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
   }
-  return IsUnicodeUtf8(bytes) ? TTextEncoding::Utf8 : TTextEncoding::Gbk;
+  if (!IsUnicodeUtf8(bytes)) return TTextEncoding::Gbk;
+  return Utf8ReadingHasStrangers(bytes) && IsWholeGbk(bytes) ? TTextEncoding::Gbk : TTextEncoding::Utf8;
 }
 
 TArticleDecoding DecodeArticle(const std::string& bytes) {
@@ -110,6 +148,6 @@ TArticleDecoding DecodeArticle(const std::string& bytes) {
   for (char16_t c : text)
     if (IsControlCharacter(c)) return result;
   result.IsText = true;
-  result.Gbk = Utf16ToGbk(text, result.Replaced);
+  result.Gbk = Utf16ToGbk(KeyboardFormsOfWhatGbkLacks(text), result.Replaced);
   return result;
 }

@@ -8,8 +8,9 @@ enum class TTextEncoding { Gbk, Utf8, Utf16LE, Utf16BE };
 
 // The encoding of a file's bytes and the length of its byte-order mark: a
 // mark names UTF-8, UTF-16LE or UTF-16BE; without one, valid UTF-8 with at
-// least one character beyond ASCII is UTF-8 (GBK text of more than a few
-// characters is never valid UTF-8); anything else is GBK.
+// least one character beyond ASCII is UTF-8, unless it is whole GBK too and
+// read as UTF-8 has characters no article holds (short GBK Chinese read as
+// Cyrillic or Greek); anything else is GBK.
 TTextEncoding DetectTextEncoding(const std::string& bytes, std::size_t& markLength);
 
 // Whether bytes hold valid UTF-8 (no overlong forms, no surrogates, nothing
@@ -23,6 +24,7 @@ inline bool IsControlCharacter(unsigned c) { return (c < 0x20 && c != '\t' && c 
 struct TArticleDecoding {
   bool IsText = false;
   std::string Gbk;            // the text in GBK, without its byte-order mark
+  // (of a Unicode text, characters GBK lacks that have a keyboard form are in that form)
   std::size_t Replaced = 0;   // characters GBK lacks (and damaged ones), each now kGbkStandIn
 };
 

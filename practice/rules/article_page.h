@@ -34,6 +34,18 @@ struct TArticleScreen {
   std::string Label16, Label17;
 };
 
+// Colour changes of one shown row (1..6).
+struct TRowColours {
+  int Row = 0;
+  std::vector<TColourRun> Changes;
+};
+
+// The text an input row (1..6) is given: its part of what was typed.
+struct TRowInput {
+  int Row = 0;
+  std::string Text;
+};
+
 enum class THintCommand { None, Start, Pause, Continue, Stop };
 
 // One-off effects of an article call.
@@ -42,8 +54,8 @@ struct TArticleEffects {
   bool RemoveGuards = false;   // and come off again
   bool ShowPage = false;       // the page's rows shown afresh, input rows emptied
   int FocusRow = 0;            // 1..6: that input row takes the focus
-  int ColourRow = 0;           // 1..6: ColourChanges apply to that shown row
-  std::vector<TColourRun> ColourChanges;
+  std::vector<TRowColours> Colours;  // in order, each on its shown row
+  std::vector<TRowInput> Inputs;     // input rows given their text, in order
   bool ErrorSound = false;
   THintCommand Hints = THintCommand::None;  // for the type's hint thread
   bool Offer = false;          // hand Request to the hint thread if it is idle

@@ -45,7 +45,7 @@ void TPracticeSession::PrepareArticle(TFeedback& fb) {
   const int item = articleItem_;
   const TArticleLoad load = item < 0 || item >= static_cast<int>(articleList_.Paths.size())
                                 ? TArticleLoad::Unreadable
-                                : articleText_.Load(articleList_.Paths[item]);
+                                : articleText_.Load(articleList_.Paths[item], type_ == 19);
   if (load != TArticleLoad::Loaded) {
     fb.Article.ErrorBox = choice + (load == TArticleLoad::TooLarge ? kArticleTooLargeMessage
                                     : load == TArticleLoad::NotText ? kArticleNotTextMessage
@@ -89,8 +89,8 @@ void TPracticeSession::ShowPage(TFeedback& fb) {
     colouring_[k].Reset(page_.Rows[k]);
   }
   fb.Article.ShowPage = true;
-  fb.Article.ColourRow = 0;
-  fb.Article.ColourChanges.clear();
+  fb.Article.Colours.clear();
+  fb.Article.Inputs.clear();
   fb.Article.FocusRow = 1;
   screen_.Article.ActiveRow = 1;
 }
@@ -173,24 +173,46 @@ void TPracticeSession::CompleteRow(int row, TFeedback& fb) {
   WantHint(row, 0, fb);
 }
 
+namespace {
+// How much of `typed` belongs to a row of `typable` bytes: all of it, or whole
+// characters up to the first that reaches the row's end.
+std::size_t RowPart(const std::string& typed, std::size_t typable) {
+  std::size_t i = 0;
+  while (i < typed.size() && i < typable) i += GbkCharLength(typed, i);
+  return i;
+}
+}  // namespace
+
 // A row is done when every byte before its line end is typed, and only then.
+// What was typed past its end (a key pressed before the row's last one was
+// released, an input method's string) goes on into the next rows, in order.
+// A character that turns wrong sounds, once.
 TFeedback TPracticeSession::ArticleKeyUp(int row, const std::string& typed) {
   TFeedback fb;
   if (screen_.Phase != TRunPhase::Running || !IsArticleType(type_) || row != screen_.Article.ActiveRow) return fb;
-  const std::string& r = page_.Rows[row];
-  const int typable = TypableLength(r);
-  const int len = static_cast<int>(typed.size());
+  std::string rest = typed;
+  for (bool carried = false;; carried = true) {
+    const std::size_t typable = static_cast<std::size_t>(TypableLength(page_.Rows[row]));
+    const std::string part = rest.substr(0, RowPart(rest, typable));
+    rest.erase(0, part.size());
 
-  // Corrections turn bytes back, down to an empty input.
-  fb.Article.ColourRow = row;
-  const TRowTally tally = colouring_[row].Compare(typed, fb.Article.ColourChanges);
-  article_.RowTyped = CountsCharacters() ? tally.Chars : tally.Bytes;
-  article_.RowErrors = CountsCharacters() ? tally.WrongChars : tally.WrongBytes;
-  if (len > 0 && len <= typable && typed[len - 1] != r[len - 1]) fb.Article.ErrorSound = true;
+    // Corrections turn bytes back, down to an empty input.
+    TRowColours colours{row, {}};
+    const TRowTally tally = colouring_[row].Compare(part, colours.Changes);
+    article_.RowTyped = CountsCharacters() ? tally.Chars : tally.Bytes;
+    article_.RowErrors = CountsCharacters() ? tally.WrongChars : tally.WrongBytes;
+    for (const TColourRun& run : colours.Changes) fb.Article.ErrorSound = fb.Article.ErrorSound || run.Red;
+    if (!colours.Changes.empty()) fb.Article.Colours.push_back(std::move(colours));
+    if (carried || !rest.empty()) fb.Article.Inputs.push_back({row, part});
 
-  if (len >= typable) CompleteRow(row, fb);
-  else WantHint(row, colouring_[row].NextToType(typed.size()), fb);
-  return fb;
+    if (part.size() < typable) {
+      WantHint(row, colouring_[row].NextToType(part.size()), fb);
+      return fb;
+    }
+    CompleteRow(row, fb);
+    if (fb.Action == TWindowAction::End || rest.empty()) return fb;
+    row = screen_.Article.ActiveRow;
+  }
 }
 
 TFeedback TPracticeSession::ArticleKeyDown(int row, unsigned short& key, unsigned shift) {
@@ -272,7 +294,9 @@ TFeedback TPracticeSession::ShowWubiHint(int run, const TWubiHint& hint) {
   shownHint_ = hint.Request;
   screen_.Label5.Caption = hint.CodeHintText;
   screen_.Article.Label16 = hint.PhraseHintText;
-  fb.ShowPicture = true;
+  // A character without a code (punctuation, a letter) has no picture.
+  fb.ShowPicture = hint.PictureNumber > 0;
+  fb.ClearPicture = !fb.ShowPicture;
   fb.PictureNo = hint.PictureNumber;
   return fb;
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "practice/rules/article_encoding.h"
+#include "practice/rules/article_keyboard.h"
 #include "toolkit/base/directory.h"
 #include "toolkit/base/streams.h"
 #include "toolkit/base/sysutils.h"
@@ -46,7 +47,7 @@ TArticleList ListArticleFiles(const std::string& programFolder, int kind) {
   return list;
 }
 
-TArticleLoad TArticleText::Load(const std::string& path) {
+TArticleLoad TArticleText::Load(const std::string& path, bool keyboardPunctuation) {
   Close();
   replaced_ = 0;
   try {
@@ -59,7 +60,7 @@ TArticleLoad TArticleText::Load(const std::string& path) {
     TArticleDecoding text = DecodeArticle(bytes);
     if (!text.IsText) return TArticleLoad::NotText;
     replaced_ = text.Replaced;
-    Assign(std::move(text.Gbk));
+    Assign(KeyboardText(text.Gbk, keyboardPunctuation));
     return TArticleLoad::Loaded;
   } catch (const Exception&) {
     return TArticleLoad::Unreadable;

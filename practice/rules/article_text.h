@@ -57,10 +57,11 @@ enum class TArticleLoad { Loaded, Unreadable, TooLarge, NotText };
 // moves the position on.
 class TArticleText {
 public:
-  // Reads the file in its own encoding (article_encoding.h) as GBK. Anything
-  // but Loaded leaves the article closed (over 16 MB: TooLarge; a control
-  // character in it: NotText).
-  TArticleLoad Load(const std::string& path);
+  // Reads the file in its own encoding (article_encoding.h) as GBK, as the
+  // keyboard types it (KeyboardText; `keyboardPunctuation` for English).
+  // Anything but Loaded leaves the article closed (over 16 MB: TooLarge; a
+  // control character in it: NotText).
+  TArticleLoad Load(const std::string& path, bool keyboardPunctuation = false);
   // Characters of the loaded file that GBK lacks, each shown as kGbkStandIn.
   std::size_t Replaced() const { return replaced_; }
   void Assign(std::string bytes);

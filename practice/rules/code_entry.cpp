@@ -30,19 +30,19 @@ TFeedback TPracticeSession::Edit1KeyPress(char& key, const std::string& edit1Tex
     fb.SetEdit1Text = true;
     fb.Edit1Text = text;
   };
+  // The key that submits belongs to the submitted code, hit or miss: the
+  // next code starts in an empty box.
+  auto submit = [&](const std::string& typed) {
+    code = typed;
+    setBox(std::string());
+    key = 0;
+  };
   if (key == '.') setBox(std::string());
   if (SpaceSubmitted(t) && key == ' ') {
-    code = UpperCase(Trim(box));
-    setBox(std::string());
+    submit(UpperCase(Trim(box)));
   } else if (WubiSubmitted(t)) {
-    if (key == ' ') {
-      code = LowerCase(Trim(box));
-      setBox(std::string());
-    } else if (FourthKeySubmits(t) && box.size() == 3) {
-      code = LowerCase(Trim(box + key));
-      setBox(std::string());
-      key = 0;  // the key belongs to the submitted code, not to the next one
-    }
+    if (key == ' ') submit(LowerCase(Trim(box)));
+    else if (FourthKeySubmits(t) && box.size() == 3) submit(LowerCase(Trim(box + key)));
   } else if (RootType(t) && key != 0) {
     code = UpperCase(std::string(1, key));
     if (key != 8) setBox(std::string(1, key));

@@ -42,7 +42,7 @@ struct TWubiHint {
   svlcharsetWBMulti Multi;
   std::string CodeHintText;    // Label5
   std::string PhraseHintText;  // Label16
-  int PictureNumber = 1;       // the decomposition picture
+  int PictureNumber = 0;       // the decomposition picture, 0 none
 };
 
 // Each returns false when the gate stopped it (the result is then incomplete).

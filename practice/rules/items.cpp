@@ -1,5 +1,6 @@
 #include "practice/rules/items.h"
 
+#include "practice/data/short_code_record.h"
 #include "toolkit/base/sysutils.h"
 
 int TItemDrawer::Pick(int count, const char* table) const {
@@ -41,10 +42,9 @@ svlcharset2 TItemDrawer::DrawLevel2() const {
   svlcharset2 item;
   item.Character = std::string(rec, 2);
   item.Code = UpperCase(Trim(std::string(rec + 2, 2)));
-  std::string picture = Trim(std::string(rec + 8, 8));
   int no = 0;
-  if (!TryStrToInt(picture, no))
-    throw EItemDrawError("wb2.dat: 第" + std::to_string(k + 1) + "条记录的图片号\"" + picture +
+  if (!Wb2PictureNo(rec, no))
+    throw EItemDrawError("wb2.dat: 第" + std::to_string(k + 1) + "条记录的图片号\"" + Trim(std::string(rec + 8, 8)) +
                          "\"不是整数");
   item.PictureNo = no;
   return item;

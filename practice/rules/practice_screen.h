@@ -73,4 +73,5 @@ struct TFeedback {
   TArticleEffects Article;
   std::string Message;          // a "提示" box with this text: a start refused, or the
                                 // history full at the end (the screen still changes)
+  bool StartClock = false;      // once the message is read: the session's StartClock()
 };

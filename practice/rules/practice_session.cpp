@@ -58,7 +58,6 @@ TFeedback TPracticeSession::Start(const TRunChoices& choices) {
     screen_.Label8.Show(true);
     screen_.Label6 = Suffix();
     screen_.Label7Visible = true;
-    screen_.Timer1 = true;
     counters_.ElapsedSeconds = counters_.KeyHits = counters_.CodeHits = 0;
     counters_.TotalCount = counters_.ErrorCount = 0;
     counters_.Accuracy = 0;
@@ -81,18 +80,34 @@ TFeedback TPracticeSession::Start(const TRunChoices& choices) {
   }
   screen_.Button1Caption = kRunning;
   counters_.PausedType = type_;
-  runningTime_.Start(Stopwatch());
+  // Reading a message about the run takes none of its time.
+  if (fb.Message.empty()) StartClock();
+  else fb.StartClock = true;
   return fb;
+}
+
+void TPracticeSession::StartClock() {
+  if (screen_.Phase != TRunPhase::Running || screen_.Timer1) return;
+  screen_.Timer1 = true;
+  runningTime_.Start(Stopwatch());
 }
 
 TFeedback TPracticeSession::Pause() {
   TFeedback fb;
   runningTime_.Pause(Stopwatch());
   counters_.PausedType = type_;
+  // A hit's flash waits for the run.
+  for (int i = 1; i <= 4; ++i) {
+    paused_.Flash[i] = screen_.Flash[i];
+    screen_.Flash[i] = false;
+    screen_.Big[i].Color = TLabelColor::Highlight;
+  }
   screen_.Phase = TRunPhase::Paused;
   screen_.Timer1 = false;
   screen_.Timer7 = false;  // a paused game's symbol stands still
   screen_.Edit1Enabled = false;
+  // Esc and Shift+Esc reach the window's keys wherever a click put the focus.
+  screen_.KeyPreview = true;
   screen_.Button1Caption = kPaused;
   fb.Music = TMusicRequest::Pause;
   if (IsArticleType(type_)) {
@@ -116,8 +131,12 @@ TFeedback TPracticeSession::Continue() {
   screen_.Button1Caption = kRunning;
   fb.Music = TMusicRequest::Resume;
   screen_.Label6 = Suffix();
-  // The pause showed "完" in the big labels; the items come back.
-  ShowItemCaptions();
+  // The pause showed "完" in the big labels; the items and hints come back.
+  for (int i = 1; i <= 4; ++i) {
+    screen_.Big[i] = paused_.Big[i];
+    screen_.Small[i] = paused_.Small[i];
+    screen_.Flash[i] = paused_.Flash[i];
+  }
   if (IsArticleType(type_)) {
     screen_.Article.Label16Visible = type_ >= 21;
     screen_.Article.Label17Visible = true;
@@ -208,6 +227,11 @@ TFeedback TPracticeSession::Timer1Timer() {
 
 void TPracticeSession::EscapeScreen() {
   for (int i = 1; i <= 4; ++i) {
+    // What a running run shows comes back with its continue.
+    if (screen_.Phase == TRunPhase::Running) {
+      paused_.Big[i] = screen_.Big[i];
+      paused_.Small[i] = screen_.Small[i];
+    }
     screen_.Small[i].Caption.clear();
     screen_.Big[i].Caption = kDone;
   }

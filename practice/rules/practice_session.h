@@ -47,6 +47,9 @@ public:
 
   // Start, pause or continue by Button1's caption.
   TFeedback Button1Click(const TRunChoices& choices);
+  // The run's clock starts: at the start, or once the message the start
+  // returned is read (TFeedback::StartClock).
+  void StartClock();
   // End of a run (Esc, article end).
   TFeedback Button2Click();
   // The one-second clock.
@@ -145,6 +148,12 @@ private:
   std::string articleChoice_;
   int articleItem_ = -1;
   TPracticeScreen screen_;
+  // The items and hints Esc took off a running screen, and the flashes a
+  // pause holds back.
+  struct {
+    TLabelState Big[5], Small[5];
+    bool Flash[5] = {};
+  } paused_;
   TRunCounters counters_;
   TArticleCounters article_;
   TPracticeItems items_;

@@ -1,6 +1,7 @@
 #include "skin/portable/skin_reader.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "skin/portable/lzh.h"
 #include "toolkit/base/classes.h"
@@ -17,11 +18,18 @@ std::int32_t Int32At(const std::uint8_t* p) {
                                    static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
 }
 
-// One name per line; lines end in CR, LF or CR LF; an empty last line is no entry.
-std::vector<std::string> SplitNames(const std::string& text) {
-  TStringList lines;
-  lines.SetText(text);
-  return lines.ToVector();
+// The entry names, lower-cased: one per line, lines end in CR, LF or CR LF, an
+// empty last line is no entry. Stops with false at a name past `limit`, so a
+// damaged names text costs no more than the table can hold.
+bool SplitNames(std::string_view text, std::size_t limit, std::vector<std::string>& names) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (names.size() == limit) return false;
+    const std::size_t end = std::min(text.find_first_of("\r\n", at), text.size());
+    names.push_back(LowerCase(std::string(text.substr(at, end - at))));
+    at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  }
+  return true;
 }
 
 constexpr std::int64_t kHeaderSize = 16;
@@ -81,10 +89,11 @@ bool TSkinReader::Load(TMemoryStream& source) {
     const std::int32_t namesLength = Int32At(bytes + 4);
     std::int64_t at = kHeaderSize + extra;
     if (namesLength < 0 || at + namesLength > total) throw ESkinDamaged("the names do not fit the data");
-    std::vector<std::string> names =
-        SplitNames(LowerCase(std::string(reinterpret_cast<const char*>(bytes + at), static_cast<std::size_t>(namesLength))));
+    std::vector<std::string> names;
+    if (!SplitNames(std::string_view(reinterpret_cast<const char*>(bytes + at), static_cast<std::size_t>(namesLength)),
+                    MaxEntries, names))
+      throw ESkinDamaged("it names more than 1001 entries");
     at += namesLength;
-    if (names.size() > static_cast<std::size_t>(MaxEntries)) throw ESkinDamaged("it names more than 1001 entries");
     const std::int64_t n = static_cast<std::int64_t>(names.size());
     if (at + 4 * n > total) throw ESkinDamaged("the entry sizes do not fit the data");
     std::vector<std::int32_t> sizes;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <algorithm>
+#include <random>
 #include <stdexcept>
 #include "dict_test_util.h"
 #include "practice/data/dict_load.h"
@@ -137,10 +138,27 @@ TEST(DictLoadTest, FailuresNameTheFileAndLeaveNothingHalfLoaded) {
   }
 }
 
+// `bytes` with byte `at` replaced by `c`.
+std::string With(std::string bytes, std::size_t at, char c) {
+  bytes[at] = c;
+  return bytes;
+}
+
+// 125 bytes of noise: the size of a whole "wb1.dat".
+std::string Noise() {
+  std::minstd_rand random(125);
+  std::string bytes;
+  for (int i = 0; i < 125; ++i) bytes += static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
 // A short-code file cut short (41 of the 125 bytes of "wb1.dat" used to run
-// the level-1 drill on the eight records left) or holding fewer records than
-// its drill needs is damaged, as a damaged enciphered file is.
-TEST(DictLoadTest, ShortCodeFilesCutShortOrTooSmallAreDamaged) {
+// the level-1 drill on the eight records left), holding fewer records than
+// its drill needs, or with a record that is not a character and its code
+// (125 bytes of noise showed "4z ? 種 ?" in the level-1 drill; a garbled
+// "wb2.dat" was told only when its drill started) is damaged, as a damaged
+// enciphered file is.
+TEST(DictLoadTest, ShortCodeFilesCutShortTooSmallOrGarbledAreDamaged) {
   struct {
     const char* file;
     std::string bytes;
@@ -155,9 +173,18 @@ TEST(DictLoadTest, ShortCodeFilesCutShortOrTooSmallAreDamaged) {
       {"wb2.dat", Wb2Records(24), false},
       {"wb2.dat", Wb2Records(616) + "五gg", false},
       {"wb2.dat", Wb2Records(616), true},
+      {"wb1.dat", Noise(), false},
+      {"wb1.dat", With(Wb1Records(25), 5 * 24 + 2, '?'), false},    // no code letter
+      {"wb1.dat", With(Wb1Records(25), 5 * 3 + 1, '\x7F'), false},  // no GBK character
+      {"wb1.dat", With(Wb1Records(25), 5 * 3, 'x'), false},
+      {"wb2.dat", With(Wb2Records(25), 18 * 7 + 3, ' '), false},
+      {"wb2.dat", With(Wb2Records(25), 18 * 7 + 15, 'x'), false},  // picture number
+      {"wb2.dat", With(Wb2Records(25), 18 * 7 + 15, ' '), false},
+      {"wb2.dat", With(With(Wb2Records(25), 18 * 7 + 2, 'G'), 18 * 7 + 14, '2'), true},
   };
+  int n = 0;
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.file) + " of " + std::to_string(c.bytes.size()) + " bytes");
+    SCOPED_TRACE("case " + std::to_string(++n) + ": " + c.file + " of " + std::to_string(c.bytes.size()) + " bytes");
     TDictFolder dir;
     WriteValidSet(dir);
     dir.WritePlain(c.file, c.bytes);

@@ -13,12 +13,15 @@ TEST(MediaArticle, GbkWithCrLfAndNoFinalLineBreak) {
   EXPECT_EQ(gbk, "\xBA\xC3\xC8\xCB\r\n\xB5\xDA\xB6\xFE\xD0\xD0");
   ASSERT_TRUE(ConvertArticle("One line.\nTwo\n", true, gbk, err)) << err;
   EXPECT_EQ(gbk, "One line.\r\nTwo");
+  // English as the program reads it: the keyboard's punctuation, no indent.
+  ASSERT_TRUE(ConvertArticle(u8"\t\u201CIt\u2019s\u201D \u2014 done.\n", true, gbk, err)) << err;
+  EXPECT_EQ(gbk, "\"It's\" - done.");
 }
 
 TEST(MediaArticle, RefusesWhatCannotBeTyped) {
   struct Case { const char* text; bool ascii; const char* says; };
   const Case cases[] = {
-      {"ok\nbad\ttab\n", false, "line 2"},
+      {"ok\nbad\x01\n", false, "line 2: control character"},
       {"caf\xC3\xA9\n", true, "line 1: not a plain ASCII"},
       {"\xE5\xA5\xBD\xF0\x9F\x98\x80\n", false, "line 1, column 2"},  // an emoji has no GBK code
       {"\xE5\xA5\n", false, "UTF-8"},

@@ -72,6 +72,31 @@ TEST(ArticleEncoding, UnmarkedUtf8IsReadAsUtf8AndGbkStaysByteForByte) {
   }
 }
 
+TEST(ArticleEncoding, ShortGbkChineseIsGbkWhereUtf8WouldMakeAnotherScriptOfIt) {
+  // 谢谢, 学习, 山水, 小说 (and a line of them): valid UTF-8 as well, read as
+  // such Cyrillic, Greek or phonetic letters.
+  for (const std::string& gbk : {std::string("\xD0\xBB\xD0\xBB"), std::string("\xD1\xA7\xCF\xB0"),
+                                 std::string("\xC9\xBD\xCB\xAE"), std::string("\xD0\xA1\xCB\xB5"),
+                                 std::string("\xD1\xA7\xCF\xB0 \xD0\xBB\xD0\xBB\r\n")}) {
+    ASSERT_TRUE(IsUnicodeUtf8(gbk));
+    std::size_t mark = 9;
+    EXPECT_EQ(DetectTextEncoding(gbk, mark), TTextEncoding::Gbk) << gbk;
+    EXPECT_EQ(Decode(gbk).Gbk, gbk);
+  }
+  // UTF-8 Latin with accents (some of it whole GBK too), pinyin and Chinese stay UTF-8.
+  const std::pair<std::string, std::string> utf8[] = {
+      {"\xC3\x87" "a va? Tr\xC3\xA8s bien, \xC3\xA0 bient\xC3\xB4t.", "?a va? Tr\xA8\xA8s bien, \xA8\xA4 bient?t."},
+      {"na\xC3\xAFve caf\xC3\xA9", "na?ve caf\xA8\xA6"},
+      {"n\xC7\x90 h\xC7\x8Eo l\xC7\x9C", "n\xA8\xAB h\xA8\xA3o l\xA8\xB8"},
+      {"\xE8\xB0\xA2\xE8\xB0\xA2", "\xD0\xBB\xD0\xBB"},
+  };
+  for (const auto& [bytes, gbk] : utf8) {
+    std::size_t mark = 9;
+    EXPECT_EQ(DetectTextEncoding(bytes, mark), TTextEncoding::Utf8) << bytes;
+    EXPECT_EQ(Decode(bytes).Gbk, gbk);
+  }
+}
+
 TEST(ArticleEncoding, ShippedArticlesAreGbkAsTheyAre) {
   int files = 0;
   for (const char* kind : {"English", "Chinese"}) {

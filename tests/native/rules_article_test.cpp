@@ -248,7 +248,8 @@ TEST_F(ArticleRun, RowsCompareColourCountAndSound) {
   fb = Release("abd");
   EXPECT_TRUE(fb.Article.ErrorSound);
   EXPECT_EQ(session.ArticleCounters().RowErrors, 1);
-  EXPECT_EQ(fb.Article.ColourRow, 1);
+  ASSERT_EQ(fb.Article.Colours.size(), 1u);
+  EXPECT_EQ(fb.Article.Colours[0].Row, 1);
   fb = Release("ab");
   EXPECT_FALSE(fb.Article.ErrorSound);
   EXPECT_EQ(session.ArticleCounters().RowErrors, 0);
@@ -263,6 +264,66 @@ TEST_F(ArticleRun, RowsCompareColourCountAndSound) {
   for (int i = 0; i < 5; ++i) session.ArticleKeyDown(2, back, 0);  // auto-repeat
   session.ArticleKeyDown(2, del, 0);
   EXPECT_EQ(session.ArticleCounters().CorrectionKeys, 6);
+}
+
+// A key typed while its row is full (a key rolled over the row's last one,
+// or an input method's string) goes on into the next rows, in order: nothing
+// lost, nothing counted twice.
+TEST_F(ArticleRun, KeysPastARowsEndGoOnToTheNextRows) {
+  std::string text;
+  for (int i = 1; i <= 7; ++i) text += "row" + std::to_string(i) + "\r\n";
+  StartArticle(19, text + "end");
+  TFeedback fb = Release("row1r");
+  EXPECT_EQ(screen().Article.ActiveRow, 2);
+  ASSERT_EQ(fb.Article.Inputs.size(), 2u);
+  EXPECT_EQ(fb.Article.Inputs[0].Row, 1);
+  EXPECT_EQ(fb.Article.Inputs[0].Text, "row1") << "the row keeps its own text";
+  EXPECT_EQ(fb.Article.Inputs[1].Row, 2);
+  EXPECT_EQ(fb.Article.Inputs[1].Text, "r");
+  EXPECT_EQ(fb.Article.FocusRow, 2);
+  EXPECT_EQ(session.ArticleCounters().ArticleTyped, 6);
+  EXPECT_EQ(session.ArticleCounters().RowTyped, 1);
+  // The rolled key's own release in the next row counts it once.
+  Release("r");
+  EXPECT_EQ(session.ArticleCounters().RowTyped, 1);
+  // A string past two rows' ends; a wrong key in it sounds and counts.
+  fb = Release("row2row3roX4r");
+  EXPECT_EQ(screen().Article.ActiveRow, 5);
+  EXPECT_TRUE(fb.Article.ErrorSound);
+  ASSERT_EQ(fb.Article.Colours.size(), 1u) << "only row 4 has a colour to change";
+  EXPECT_EQ(fb.Article.Colours[0].Row, 4);
+  ASSERT_EQ(fb.Article.Inputs.size(), 4u);
+  EXPECT_EQ(fb.Article.Inputs[3].Row, 5);
+  EXPECT_EQ(fb.Article.Inputs[3].Text, "r");
+  EXPECT_EQ(session.ArticleCounters().ArticleTyped, 24);
+  EXPECT_EQ(session.ArticleCounters().ArticleErrors, 1);
+  Release("row5");
+  // Past the page's last row: the next page's first row takes the rest.
+  fb = Release("row6ro");
+  EXPECT_TRUE(fb.Article.ShowPage);
+  EXPECT_EQ(session.Page().Rows[1], "row7\r\n");
+  ASSERT_EQ(fb.Article.Inputs.size(), 1u) << "the old page's rows are gone";
+  EXPECT_EQ(fb.Article.Inputs[0].Row, 1);
+  EXPECT_EQ(fb.Article.Inputs[0].Text, "ro");
+  EXPECT_EQ(session.ArticleCounters().RowTyped, 2);
+  // Past the article's end there is nothing to count.
+  Release("row7");
+  EXPECT_EQ(Release("endxyz").Action, TWindowAction::End);
+  EXPECT_EQ(session.ArticleCounters().ArticleTyped, 45);
+  EXPECT_EQ(session.ArticleCounters().ArticleErrors, 1);
+}
+
+// In the Chinese articles a character arrives whole: a wrong one sounds
+// whichever of its bytes differ, once, and not again while it stays.
+TEST_F(ArticleRun, AWrongCharacterSoundsOnce) {
+  const std::string nan = "\xC4\xD0";  // 男: 中's trail byte, another lead byte
+  StartArticle(22, kZhong + kGuo + kZhong);
+  TFeedback fb = Release(nan);
+  EXPECT_TRUE(fb.Article.ErrorSound);
+  EXPECT_EQ(session.ArticleCounters().RowErrors, 1);
+  EXPECT_FALSE(Release(nan).Article.ErrorSound) << "a release that types nothing";
+  EXPECT_FALSE(Release(nan + kGuo).Article.ErrorSound);
+  EXPECT_TRUE(Release(nan + kGuo + "\xD6\xD6").Article.ErrorSound) << "种 for 中: the trail byte differs";
 }
 
 // A narrower layout during a page cuts the page again from the row being
@@ -348,11 +409,10 @@ TEST_F(ArticleRun, APageChangeCarriesNoColourOfTheOldPage) {
   TFeedback fb = Release(std::string(85, 'a') + "b");
   EXPECT_TRUE(fb.Article.ShowPage);
   EXPECT_TRUE(fb.Article.ErrorSound);
-  EXPECT_EQ(fb.Article.ColourRow, 0);
-  EXPECT_TRUE(fb.Article.ColourChanges.empty());
+  EXPECT_TRUE(fb.Article.Colours.empty());
   EXPECT_EQ(session.ArticleCounters().ArticleErrors, 1);
   fb = Release("a");
-  EXPECT_TRUE(fb.Article.ColourChanges.empty()) << "row 1 of the new page is as it was drawn";
+  EXPECT_TRUE(fb.Article.Colours.empty()) << "row 1 of the new page is as it was drawn";
 }
 
 TEST_F(ArticleRun, PausedRowsTakeNoInput) {
@@ -361,7 +421,7 @@ TEST_F(ArticleRun, PausedRowsTakeNoInput) {
   TFeedback fb = session.Button1Click({});
   EXPECT_TRUE(screen().Article.InputsReadOnly);
   fb = Release("abx");
-  EXPECT_TRUE(fb.Article.ColourChanges.empty());
+  EXPECT_TRUE(fb.Article.Colours.empty());
   EXPECT_FALSE(fb.Article.ErrorSound);
   unsigned short back = kVkBack;
   session.ArticleKeyDown(1, back, 0);
@@ -458,6 +518,27 @@ TEST_F(ArticleRun, UnicodeArticleIsTypedInGbkAndWhatGbkLacksIsToldOnce) {
   fb = StartArticle(21, "\xFE\xFF\x4E\x2D\x56\xFD");  // 中国 in UTF-16BE
   EXPECT_TRUE(fb.Message.empty());
   EXPECT_EQ(session.Page().Rows[1], kZhong + kGuo);
+}
+
+// A UTF-8 file saved elsewhere: LF line ends, an indented paragraph, blanks
+// after a line, a tab and curly quotes; each row completes as it is typed.
+TEST_F(ArticleRun, ArticleFromAnotherSystemIsTypedAsTheKeyboardTypesIt) {
+  const std::string utf8 = "\xE3\x80\x80\xE3\x80\x80\xE4\xB8\xAD\xE5\x9B\xBD\n"  // 　　中国
+                           "abc   \n"
+                           "don\xE2\x80\x99t\tstop\r"
+                           "\xE2\x80\x9C" "end\xE2\x80\x9D";
+  StartArticle(19, utf8);
+  EXPECT_EQ(session.Page().Rows[1], kZhong + kGuo + "\r\n");
+  EXPECT_EQ(session.Page().Rows[2], "abc\r\n");
+  EXPECT_EQ(session.Page().Rows[3], "don't stop\r\n");
+  EXPECT_EQ(session.Page().Rows[4], "\"end\"");
+  for (const std::string& typed : {kZhong + kGuo, std::string("abc"), std::string("don't stop")}) {
+    const int row = screen().Article.ActiveRow;
+    Release(typed);
+    EXPECT_EQ(screen().Article.ActiveRow, row + 1) << typed;
+  }
+  EXPECT_EQ(Release("\"end\"").Action, TWindowAction::End);
+  EXPECT_EQ(session.ArticleCounters().ArticleErrors, 0);
 }
 
 TEST_F(ArticleRun, PinyinRunHandsOverSlicesAndWalksReadingsWithF1) {
@@ -574,8 +655,18 @@ TEST_F(ArticleRun, WubiHintsBelongToTheNextCharacterToType) {
   fb = Release("x");
   ASSERT_TRUE(fb.Article.Offer);
   EXPECT_EQ(fb.Article.Request.NextChar[0], 'a');
+  const THintRequest letter = fb.Article.Request;
   fb = session.ShowWubiHint(session.RunNumber(), WubiResult(firstOfPage, "L", 33));
   EXPECT_FALSE(fb.ShowPicture) << "typed on since";
+
+  // A character without a code (a letter, a punctuation mark) has no picture:
+  // none shows, not another character's.
+  TWubiHint none;
+  ASSERT_TRUE(LookUpWubiHint(dicts, letter, [] { return true; }, none));
+  fb = session.ShowWubiHint(session.RunNumber(), none);
+  EXPECT_EQ(screen().Label5.Caption, "");
+  EXPECT_FALSE(fb.ShowPicture) << "picture " << fb.PictureNo;
+  EXPECT_TRUE(fb.ClearPicture);
 }
 
 // Dictionaries for the lookups: a character with three readings, phrases of
@@ -620,7 +711,7 @@ TEST_F(HintLookup, WubiCodesPictureAndFourCharacterPhraseFirst) {
   EXPECT_EQ(h.PhraseHintText, "KHLG(" + a + b + ")  ABCD(" + a + b + c + e + ")");
   ASSERT_TRUE(LookUpWubiHint(d, Next(e + a), open, h));
   EXPECT_EQ(h.CodeHintText, "");
-  EXPECT_EQ(h.PictureNumber, 1) << "a character not found shows picture 1";
+  EXPECT_EQ(h.PictureNumber, 0) << "a character not found has no picture";
 }
 
 TEST_F(HintLookup, AClosedGateStopsTheScan) {

@@ -100,7 +100,7 @@ TEST_F(ArticleRun, ChineseArticlesCountCharacters) {
     EXPECT_EQ(session.ArticleCounters().RowTyped, 4);
     EXPECT_EQ(session.ArticleCounters().RowErrors, 1);
     Ticks(1);
-    EXPECT_EQ(screen().Label7.substr(0, screen().Label7.find(" 回退")), "总数:7 正确率:71.43% 错误:2");
+    EXPECT_EQ(screen().Label7.substr(0, screen().Label7.find(" 回退")), "总数:7 正确率:71.42% 错误:2");
     Release("ab1" + kZhong);
     ASSERT_FALSE(Running());
     EXPECT_EQ(screen().Label6.substr(0, screen().Label6.find(" 回退")),

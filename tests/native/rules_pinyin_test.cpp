@@ -78,7 +78,7 @@ TEST_F(PinyinTest, EnteringACode) {
   EXPECT_EQ(digit, 0);
   Keys("." + PinyinOf(41) + " ");
   EXPECT_EQ(counters().ErrorCount, 1) << "a code after '.' begins with '.'";
-  EXPECT_EQ(box, " ") << "a missed code leaves its Space";
+  EXPECT_EQ(box, "") << "a missed code takes its Space along";
   Keys(".\b" + UpperCase(PinyinOf(42)) + " ");
   EXPECT_EQ(counters().CodeHits, 1);
   EXPECT_EQ(counters().ErrorCount, 1);
@@ -136,4 +136,37 @@ TEST_F(PinyinTest, AKeyHintGoesWithTheItemTyped) {
   ASSERT_EQ(screen().Label5.Caption, "renmin(人民)");
   Keys("renmin ");
   EXPECT_EQ(screen().Label5.Caption, "");
+}
+
+// Continue shows what the run showed before the pause: the items, the hints
+// above them, and a hit's flash, which waits for the run.
+TEST_F(PinyinTest, ContinueShowsTheHintsThePauseTookAway) {
+  for (int type : {4, 6}) {
+    SCOPED_TRACE(type);
+    if (type == 4) Start(4, {40, 41, 39, 38});
+    else Start(6, {0, 1});
+    const TPracticeScreen before = screen();
+    ASSERT_FALSE(before.Small[1].Caption.empty());
+    Esc(kShiftBit);
+    EXPECT_EQ(screen().Small[1].Caption + screen().Big[1].Caption, "完");
+    Esc(kShiftBit, true);
+    for (int n = 1; n <= 4; ++n) {
+      EXPECT_EQ(screen().Small[n].Caption, before.Small[n].Caption) << n;
+      EXPECT_EQ(screen().Big[n].Caption, before.Big[n].Caption) << n;
+    }
+    session.Button2Click();
+  }
+  Start(4, {40, 41, 39, 38});  // records 41 42 40 39
+  random.Queue({9});
+  Keys(PinyinOf(41) + " ");
+  Esc(kShiftBit);
+  EXPECT_FALSE(screen().Flash[1]);
+  session.FlashTimer(1);  // the window's timer, stopped as it fired
+  EXPECT_EQ(screen().Big[1].Caption, "完");
+  Esc(kShiftBit, true);
+  EXPECT_EQ(screen().Big[1].Caption, "C41");
+  EXPECT_EQ(screen().Big[1].Color, TLabelColor::Red);
+  ASSERT_TRUE(screen().Flash[1]);
+  session.FlashTimer(1);
+  EXPECT_EQ(screen().Big[1].Caption + screen().Small[1].Caption + screen().Small[2].Caption, "C10h10h42");
 }

@@ -58,6 +58,30 @@ TEST_F(WubiTest, FourthLetterSubmitsInTypes10And16Only) {
   EXPECT_EQ(counters().CodeHits, 2);
 }
 
+// The key that submits a code goes with it, hit or miss: the next code starts
+// in an empty box (in types 10 and 16 a Space left in it would count toward
+// the four keys).
+TEST_F(WubiTest, ASubmittedCodeLeavesAnEmptyBox) {
+  for (int type : {3, 4, 5, 6, 8, 9, 11, 13, 14, 15}) {
+    Start(type);
+    Keys(" zz ");
+    EXPECT_EQ(box, "") << type;
+    EXPECT_EQ(counters().ErrorCount, 1) << type;
+    session.Button2Click();
+  }
+  for (int type : {10, 16}) {
+    SCOPED_TRACE(type);
+    Start(type, {1, 0});  // type 10: 中 "khkk" first; type 16: "wqv", "khlg"
+    Keys(" zz ");
+    random.Queue({2});
+    Keys(type == 10 ? "khkk" : "khlg");
+    EXPECT_EQ(counters().CodeHits, 1);
+    EXPECT_EQ(counters().ErrorCount, 1);
+    EXPECT_EQ(box, "");
+    session.Button2Click();
+  }
+}
+
 TEST_F(WubiTest, BackspaceAtThreeLetters) {
   Start(16, {1, 0});  // "wqv" and "khlg"
   EXPECT_TRUE(Keys("wqv\b").HitSound) << "type 16 submits the three letters";

@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "practice/data/score.h"
+#include "practice/data/score_changes.h"
 #include "toolkit/base/file_io.h"
+#include "users/query/score_filter.h"
 
 namespace {
 
@@ -35,6 +38,23 @@ std::string Column(const std::string& line, int f) {
 }
 
 std::string Padded(const std::string& s, int width) { return s + std::string(width - s.size(), ' '); }
+
+// The users of the records the file holds, in order; "dropped lines" for a
+// file the reader could not read whole.
+std::vector<std::string> StoredUsers(const std::string& path) {
+  TScoreTable back;
+  ReadScoreFile(path, back);
+  if (back.DropsLines()) return {"dropped lines"};
+  std::vector<std::string> users;
+  for (int j = 1; j <= back.ScoreCount; ++j) users.push_back(back.ScoreRecords[static_cast<std::size_t>(j)].User);
+  return users;
+}
+
+// A finished run's record added to the history and stored in its file.
+void StoreRun(const std::string& path, TScoreTable& t, const svlScoreSet& record) {
+  ASSERT_TRUE(AppendScoreRecord(t, record));
+  StoreLastScoreRecord(path, t);
+}
 
 }  // namespace
 
@@ -395,12 +415,7 @@ TEST(ScoreFile, AnAppendToAFileWithoutItsHeaderLinesWritesThemFirst) {
     EXPECT_EQ(Get(path), c.written);
     ASSERT_TRUE(AppendScoreRecord(t, Record("ann", "")));
     StoreLastScoreRecord(path, t);  // appended now
-    TScoreTable back;
-    ReadScoreFile(path, back);
-    ASSERT_EQ(back.ScoreCount, 2);
-    EXPECT_EQ(back.ScoreRecords[1].User, "bob");
-    EXPECT_EQ(back.ScoreRecords[2].User, "ann");
-    EXPECT_FALSE(back.DropsLines());
+    EXPECT_EQ(StoredUsers(path), (std::vector<std::string>{"bob", "ann"}));
   }
 }
 
@@ -440,4 +455,34 @@ TEST(ScoreTable, AppendReusesSlotsAndStopsWhenFull) {
   EXPECT_FALSE(AppendScoreRecord(full, Record("d", "")));
   EXPECT_EQ(full.ScoreCount, MaxScoreRecords);
   EXPECT_EQ(full.ScoreRecords.size(), 1u);
+}
+
+// Two copies of the program on one file each rewrote it from the history they
+// had read, dropping what the other had stored since.
+TEST(ScoreFile, TwoCopiesOnOneFileKeepEachOthersRecords) {
+  const std::string path = TempPath("copies"), head = "h1\r\nh2\r\n";
+  const std::string x = FormatScoreLine(Record("x", "")) + "\r\n", y = FormatScoreLine(Record("y", "")) + "\r\n";
+  const std::string both = head + x + y;
+  ASSERT_TRUE(WriteFileBytes(path, both.data(), both.size()));
+  TScoreTable a, b;
+  ReadScoreFile(path, a);
+  ReadScoreFile(path, b);
+  StoreRun(path, b, Record("x", ""));  // equal to a record a read
+  EXPECT_FALSE(ScoreChangesPending(a)) << "a changed nothing: its shut-down writes nothing";
+  TScoreFilter onlyX;
+  onlyX.AllUsers = false;
+  onlyX.User = "x";
+  ASSERT_EQ(DeleteScores(a, onlyX), 1);
+  SaveScoreChanges(path, a);
+  EXPECT_EQ(Get(path), head + y + x) << "a's one x goes, b's stays";
+  EXPECT_FALSE(ScoreChangesPending(a));
+  EXPECT_EQ(a.ScoreCount, 2) << "the history in memory stays as the query left it";
+
+  // Both start on a file without its header lines; each run is kept.
+  ASSERT_TRUE(WriteFileBytes(path, "", 0));
+  ReadScoreFile(path, a);
+  ReadScoreFile(path, b);
+  StoreRun(path, b, Record("y", ""));
+  StoreRun(path, a, Record("x", ""));
+  EXPECT_EQ(StoredUsers(path), (std::vector<std::string>{"y", "x"}));
 }

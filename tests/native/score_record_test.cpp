@@ -39,7 +39,12 @@ TEST(ScoreRecord, FromAFinishedRun) {
   const struct {
     double accuracy;
     const char* text;
-  } shown[] = {{0.5, "0.5%"}, {0.004, "0%"}, {99.996, "100%"}, {100, "100%"}, {66.666, "66.67%"}, {7.25, "7.25%"}};
+  } shown[] = {{0.5, "0.5%"}, {0.004, "0%"}, {100, "100%"}, {7.25, "7.25%"},
+               // Cut down: one error in 20,000 keys or in 2^31 - 1 is no 100%.
+               {99.996, "99.99%"}, {66.666, "66.66%"}, {19999 * 100.0 / 20000, "99.99%"},
+               {2147483646 * 100.0 / 2147483647, "99.99%"},
+               // A quotient a hair below its two decimals keeps them.
+               {23 * 100.0 / 125, "18.4%"}};
   for (const auto& c : shown) {
     run.Accuracy = c.accuracy;
     EXPECT_EQ(MakeScoreRecord(run).AccuracyText, c.text) << c.accuracy;

@@ -122,7 +122,7 @@ TEST(Settings, ValuesNotUnderstoodAreKeptAsideAndToldOnce) {
   EXPECT_EQ(key.Values["Users"].Text, "abc;");
   EXPECT_EQ(key.Values["Interval"].Number, 5);
 
-  const std::string message = NotUnderstoodMessage(s, key.Name());
+  const std::string message = NotUnderstoodMessage(s);
   for (const char* part : {"注册表项：HKEY_LOCAL_MACHINE\\Software\\Sunvelo\\Tapmira",
                            "“PlayWav”：无法识别，改用默认值“1”，原值另存为“PlayWav.bak”", "“Users”：无法识别，改用默认值“abc;”",
                            "“CurrentUser.bak”"})
@@ -133,7 +133,7 @@ TEST(Settings, ValuesNotUnderstoodAreKeptAsideAndToldOnce) {
   TUserList againUsers;
   EXPECT_TRUE(ReadSettings(key, again, againUsers));
   EXPECT_TRUE(again.NotUnderstood.empty());
-  EXPECT_EQ(NotUnderstoodMessage(again, key.Name()), "");
+  EXPECT_EQ(NotUnderstoodMessage(again), "");
   EXPECT_EQ(again.KeySoundsOn, s.KeySoundsOn);
   EXPECT_EQ(again.Interval, s.Interval);
 }
@@ -149,7 +149,7 @@ TEST(Settings, ValueNotUnderstoodInAReadOnlyKeyStaysAsStored) {
   EXPECT_FALSE(s.NotUnderstood[0].Kept);
   EXPECT_EQ(key.Values["Users"].Text, ManyNames(201));
   EXPECT_EQ(users.UserListText, ManyNames(200));
-  EXPECT_NE(NotUnderstoodMessage(s, key.Name()).find("原值未改动"), std::string::npos);
+  EXPECT_NE(NotUnderstoodMessage(s).find("原值未改动"), std::string::npos);
 }
 
 // A list of 300 users became "abc;" alone while the current user stayed a
@@ -174,7 +174,7 @@ TEST(Settings, MoreUsersThanTheListHoldsKeepTheFirstTwoHundred) {
     const std::vector<std::string> named =
         listed ? std::vector<std::string>{"Users"} : std::vector<std::string>{"Users", "CurrentUser"};
     EXPECT_EQ(NotUnderstoodNames(s), named);
-    const std::string message = NotUnderstoodMessage(s, key.Name());
+    const std::string message = NotUnderstoodMessage(s);
     EXPECT_NE(message.find("“Users”：超过200个用户，只保留前200个，原值另存为“Users.bak”"), std::string::npos) << message;
     EXPECT_EQ(message.find("“u250”不在用户列表中，改用“abc”，原值另存为“CurrentUser.bak”") != std::string::npos, !listed)
         << message;
@@ -242,25 +242,100 @@ TEST(PerUserSettings, TheUsersValuesFirstTheMachinesAsStartingValues) {
   EXPECT_FALSE(key.Writable()) << "neither key takes writes";
 }
 
-TEST(PerUserSettings, AMachineValueNotUnderstoodIsCopiedAsideForTheUser) {
+// A machine's value of another kind than number or text could not be copied
+// for the user: it was told at every start, under the user's key. A machine's
+// value is left as it is, told under the machine's key, and what is used is
+// kept for the user, so the next start finds nothing amiss.
+TEST(PerUserSettings, AMachineValueNotUnderstoodIsToldOnceUnderTheMachinesKey) {
   auto user = std::make_unique<FakeKey>();
   auto machine = std::make_unique<FakeKey>();
   FakeKey& own = *user;
   FakeKey& shared = *machine;
+  own.KeyName = "HKEY_CURRENT_USER\\Software\\Sunvelo\\Tapmira";
+  own.Values = {{"Interval", Text("7.5")}};
   shared.Refuse = true;
-  shared.Values = {{"PlayWav", Text("off")}, {"PlayPYWav", Binary()}};
+  shared.Values = {{"PlayWav", Text("off")}, {"PlayPYWav", Binary()}, {"Interval", Number(3)}};
   TPerUserSettingsKey key(std::move(user), std::move(machine));
   TSettings s;
   TUserList users;
-  EXPECT_FALSE(ReadSettings(key, s, users));
-  ASSERT_EQ(NotUnderstoodNames(s), (std::vector<std::string>{"PlayWav", "PlayPYWav"}));
-  EXPECT_TRUE(s.NotUnderstood[0].Kept);
-  EXPECT_EQ(own.Values["PlayWav.bak"].Text, "off");
+  EXPECT_TRUE(ReadSettings(key, s, users));
+  ASSERT_EQ(NotUnderstoodNames(s), (std::vector<std::string>{"PlayWav", "PlayPYWav", "Interval"}));
+  for (int i : {0, 1}) {
+    EXPECT_EQ(s.NotUnderstood[i].Key, shared.KeyName);
+    EXPECT_FALSE(s.NotUnderstood[i].Kept);
+  }
+  EXPECT_EQ(s.NotUnderstood[2].Key, own.KeyName);
+  EXPECT_TRUE(s.NotUnderstood[2].Kept);
   EXPECT_EQ(own.Values["PlayWav"].Number, 1);
-  EXPECT_FALSE(s.NotUnderstood[1].Kept) << "a kind that cannot be copied stays where it is";
-  EXPECT_EQ(own.Values.count("PlayPYWav"), 0u);
+  EXPECT_EQ(own.Values["PlayPYWav"].Number, 1);
+  EXPECT_EQ(own.Values["Interval.bak"].Text, "7.5");
+  EXPECT_EQ(own.Values.count("PlayWav.bak") + own.Values.count("PlayPYWav.bak"), 0u);
   EXPECT_EQ(shared.Values["PlayWav"].Text, "off");
   EXPECT_EQ(shared.Values["PlayPYWav"].Kind, TKind::Other);
+  EXPECT_EQ(NotUnderstoodMessage(s),
+            "注册表中以下设置的值不能照原样使用：\r\n"
+            "“PlayWav”：无法识别，改用默认值“1”（原值未改动）\r\n"
+            "“PlayPYWav”：无法识别，改用默认值“1”（原值未改动）\r\n"
+            "注册表项：HKEY_LOCAL_MACHINE\\Software\\Sunvelo\\Tapmira\r\n"
+            "“Interval”：无法识别，改用默认值“5”，原值另存为“Interval.bak”\r\n"
+            "注册表项：HKEY_CURRENT_USER\\Software\\Sunvelo\\Tapmira");
+
+  TSettings again;
+  TUserList read;
+  EXPECT_TRUE(ReadSettings(key, again, read));
+  EXPECT_TRUE(again.NotUnderstood.empty());
+}
+
+// Names stored by a dialog that took them as typed: " 小明 "'s runs are read
+// back from the score file as "小明"'s, and a blank name's are dropped as
+// damaged lines. The stored list and current user follow the dialog's rule,
+// told once as the cut list is.
+TEST(Settings, StoredNamesFollowTheNameRule) {
+  FakeKey key;
+  const std::string list = "abc; 小明 ;  ;" + std::string(150, 'x') + ";";
+  key.Values = {{"Users", Text(list)}, {"CurrentUser", Text(" 小明 ")}};
+  TSettings s;
+  TUserList users;
+  EXPECT_TRUE(ReadSettings(key, s, users));
+  EXPECT_EQ(Names(users), (std::vector<std::string>{"abc", "小明", std::string(100, 'x')}));
+  EXPECT_EQ(users.CurrentUser, "小明");
+  EXPECT_EQ(NotUnderstoodNames(s), (std::vector<std::string>{"Users", "CurrentUser"}));
+  EXPECT_EQ(key.Values["Users.bak"].Text, list);
+  EXPECT_EQ(key.Values["CurrentUser.bak"].Text, " 小明 ");
+  const std::string message = NotUnderstoodMessage(s);
+  for (const char* part : {"“Users”：3个用户名（如“ 小明 ”）首尾有空格、含控制字符或超过100字节，已改正，原值另存为“Users.bak”",
+                           "“CurrentUser”：“ 小明 ”改为“小明”"})
+    EXPECT_NE(message.find(part), std::string::npos) << part << "\n" << message;
+
+  TSettings again;
+  TUserList read;
+  EXPECT_TRUE(ReadSettings(key, again, read));
+  EXPECT_TRUE(again.NotUnderstood.empty());
+  EXPECT_EQ(read.UserListText, users.UserListText);
+}
+
+// A current user of a million characters was quoted whole: a message box of
+// 6,255 x 13,820 pixels, its OK button off the screen. A stored value is
+// quoted up to its first line end and 40 bytes, never inside a character.
+TEST(Settings, AMessageQuotesAtMostALineOfAValue) {
+  std::string chars = "x";
+  for (int i = 0; i < 30; ++i) chars += "名";
+  struct {
+    std::string stored, quoted;
+  } cases[] = {{std::string(1000000, 'y'), "“" + std::string(40, 'y') + "…”"},
+               {chars, "“" + chars.substr(0, 39) + "…”"},
+               {"carl\r\n" + std::string(1000, 'z'), "“carl…”"},
+               {"carl", "“carl”"}};
+  for (const auto& c : cases) {
+    FakeKey key;
+    key.Values = {{"CurrentUser", Text(c.stored)}};
+    TSettings s;
+    TUserList users;
+    ReadSettings(key, s, users);
+    const std::string message = NotUnderstoodMessage(s);
+    EXPECT_NE(message.find("：" + c.quoted + "不在用户列表中"), std::string::npos) << message.substr(0, 300);
+    EXPECT_LT(message.size(), 300u);
+  }
 }
 
 TEST(Settings, UserSettingsWrittenTogether) {

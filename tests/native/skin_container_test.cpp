@@ -2,6 +2,7 @@
 // and containers that are damaged or hostile.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 #include <string>
 #include <utility>
@@ -11,6 +12,13 @@
 #include "skin/portable/skin_reader.h"
 #include "tools/skinpack/container_writer.h"
 #include "tools/skinpack/lzh_encoder.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocation hooks (its allocator_interface.h).
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
+                                                         void (*free_hook)(const volatile void*));
+#define TAPMIRA_ALLOCATION_HOOKS 1
+#endif
 
 namespace {
 using Bytes = std::vector<std::uint8_t>;
@@ -311,3 +319,44 @@ TEST(SkinReader, AcceptsEntriesSmallerThanTheData) {
   ASSERT_TRUE(f.Load(CompressContainer(RawLayout(70000, "a\r\n", {1}, Text("abc")))));
   EXPECT_TRUE(f.Entry("a") == Text("a"));
 }
+
+#if defined(TAPMIRA_ALLOCATION_HOOKS)
+namespace {
+// Bytes requested from the heap while counting is on (the sanitizer's hooks).
+std::atomic<bool> gCounting{false};
+std::atomic<std::size_t> gRequested{0};
+void CountMalloc(const volatile void*, std::size_t size) {
+  if (gCounting) gRequested += size;
+}
+void IgnoreFree(const volatile void*) {}
+
+template <class F>
+std::size_t BytesRequestedBy(F&& f) {
+  static const bool installed = __sanitizer_install_malloc_and_free_hooks(CountMalloc, IgnoreFree) != 0;
+  EXPECT_TRUE(installed);
+  gRequested = 0;
+  gCounting = true;
+  f();
+  gCounting = false;
+  return gRequested;
+}
+}  // namespace
+
+TEST(SkinReader, RefusesNamesPastTheLimitWithoutSplittingThemAll) {
+  // Two million empty names: the table takes 1,001, so reading the names stops
+  // there, and all it holds besides the decoded bytes is what the table can hold.
+  Bytes layout = RawLayout(70000, "", {}, {});
+  const std::size_t lineEnds = 2000000;
+  layout.insert(layout.end(), lineEnds, '\n');
+  const std::uint32_t namesLength = lineEnds;
+  for (int i = 0; i < 4; ++i) layout[4 + i] = static_cast<std::uint8_t>(namesLength >> (8 * i));
+  TReaderFixture f;
+  const Bytes container = CompressContainer(layout);
+  bool loaded = true;
+  const std::size_t requested = BytesRequestedBy([&] { loaded = f.Load(container); });
+  EXPECT_FALSE(loaded);
+  ASSERT_EQ(f.reports.size(), 1u);
+  EXPECT_EQ(f.reports[0], "The skin is damaged: it names more than 1001 entries");
+  EXPECT_LT(requested, 3 * layout.size()) << "bytes requested while loading a container of " << layout.size();
+}
+#endif

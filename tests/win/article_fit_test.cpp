@@ -124,7 +124,6 @@ TEST_F(ArticleFit, BackToTheWindowDuringAPageCutsItAgainAndSkipsNothing) {
   const std::string row = Shown(1)->GetText();
   EXPECT_EQ(row, text.substr(first.size(), row.size())) << "from the row being typed";
   EXPECT_EQ(form->Edit2->GetText(), "");
-  EXPECT_EQ(form->Edit2->GetMaxLength(), static_cast<int>(row.size()));
   EXPECT_EQ(Focused(), form->Edit2->Handle());
   for (int page = 0; page < 20 && Running(); ++page) TypePage();
   ASSERT_FALSE(Running());

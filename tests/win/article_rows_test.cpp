@@ -3,7 +3,10 @@
 // guards and the F1 readings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "article_window.h"
+#include "import_hook.h"
 #include "screen_pixels.h"
 
 namespace {
@@ -44,7 +47,6 @@ TEST_F(ArticleWindow, TypedKeysColourWrongBytesAndCorrectionsTurnThemBack) {
   EXPECT_EQ(Counts().RowErrors, 0);
 
   // The line's last letter completes the row; its CR LF counts as typed right.
-  EXPECT_EQ(form->Edit2->GetMaxLength(), 4);
   TypeKeys("cd");
   EXPECT_EQ(Focused(), form->Edit3->Handle());
   EXPECT_FALSE(form->Edit2->GetEnabled());
@@ -134,13 +136,77 @@ TEST_F(ArticleWindow, TypedChineseCountsCharactersAndColoursAHalfWrongCharacterW
   EXPECT_EQ(Counts().ArticleErrors, 1) << "名 for 民, though they share their lead byte";
 }
 
+// A fast typist presses a row's last key and the next one before releasing
+// the first: the next key goes to the next row, in order, nothing lost; so
+// does what an input method's string brings past a row's end.
+TEST_F(ArticleWindow, KeysPastARowsEndGoToTheNextRow) {
+  StartArticle(19, "roll", "abcdefghij\r\nklmnopqrst\r\nuv");
+  TypeKeys("abcdefghi");
+  const HWND row1 = Focused();
+  for (const auto& key : {std::make_pair(WM_KEYDOWN, 'J'), std::make_pair(WM_KEYDOWN, 'K'), std::make_pair(WM_KEYUP, 'J')}) {
+    PostMessageW(row1, key.first, key.second, key.first == WM_KEYUP ? 0xC0000001 : 1);
+    Serve();
+  }
+  PostMessageW(Focused(), WM_KEYUP, 'K', 0xC0000001);
+  Serve();
+  EXPECT_EQ(form->Edit2->GetText(), "abcdefghij");
+  EXPECT_EQ(form->Edit3->GetText(), "k");
+  TypeKeys("lmnopqrst");
+  EXPECT_EQ(form->Edit3->GetText(), "klmnopqrst");
+  EXPECT_EQ(Focused(), form->Edit4->Handle()) << "row 2 typed whole";
+  EXPECT_EQ(Counts().ArticleTyped, 24);
+  EXPECT_EQ(Counts().ArticleErrors, 0);
+  EXPECT_EQ(ColourAt(Shown(2), 0, 10), Normal());
+
+  Key(Focused(), VK_ESCAPE);
+  StartArticle(22, "ime", kZhong + kGuo + "\r\n" + "人民");
+  PutText(kZhong + kGuo + "人");
+  EXPECT_EQ(form->Edit2->GetText(), kZhong + kGuo);
+  EXPECT_EQ(form->Edit3->GetText(), "人");
+  EXPECT_EQ(Focused(), form->Edit3->Handle());
+  TypeText("民");
+  EXPECT_FALSE(Running()) << "the article typed whole";
+  EXPECT_EQ(Counts().ArticleErrors, 0);
+}
+
+// The sounds handed to the system while a hook holds this function's place.
+std::vector<const void*> soundsPlayed;
+BOOL WINAPI RecordSound(LPCSTR sound, UINT) {
+  soundsPlayed.push_back(sound);
+  return TRUE;
+}
+
+// With a wave output device (ALSA's null device in the audio run).
+using ArticleRowsAudio = ArticleWindow;
+
+// A wrong character sounds whichever of its bytes differ (男 for 中 shares
+// its last byte), once: not again on a release that types nothing.
+TEST_F(ArticleRowsAudio, AWrongCharacterSoundsOnce) {
+  if (!Practice.SoundDevice) GTEST_SKIP() << "no wave output device";
+  TResourceView error;
+  ASSERT_TRUE(FindResourceView(Practice.SoundModule, "MyWAVywerror", "WAV", error));
+  TImportHook hook("winmm.dll", "sndPlaySoundA", reinterpret_cast<void*>(&RecordSound));
+  ASSERT_TRUE(hook.Installed());
+  soundsPlayed.clear();
+  auto errorSounds = [&error] { return std::count(soundsPlayed.begin(), soundsPlayed.end(), error.Data); };
+  StartArticle(22, "nan", kZhong + kGuo + "人民");
+  TypeText("男");
+  EXPECT_EQ(ColourAt(Shown(1), 0, 2), Red());
+  EXPECT_EQ(errorSounds(), 1);
+  PostMessageW(Focused(), WM_KEYUP, VK_SHIFT, 0xC0000001);
+  Serve();
+  TypeText(kGuo + "人");
+  EXPECT_EQ(errorSounds(), 1);
+  TypeText("名");  // for 民: both bytes differ
+  EXPECT_EQ(errorSounds(), 2);
+}
+
 TEST_F(ArticleWindow, RowsCutAtTheWidthBeforeASplitCharacter) {
   std::string text = "a";
   for (int i = 0; i < 60; ++i) text += kZhong;
   StartArticle(22, "wide", text);
   EXPECT_EQ(Shown(1)->GetText().size(), 85u) << "the 86th byte would be a lead byte";
   EXPECT_EQ(Shown(2)->GetText().substr(0, 2), kZhong);
-  EXPECT_EQ(form->Edit2->GetMaxLength(), 85);
   Key(Focused(), VK_ESCAPE);
   ASSERT_FALSE(Running());
 }

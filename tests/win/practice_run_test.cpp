@@ -172,6 +172,33 @@ TEST_F(PracticeRun, LetterGameMovesTheSymbolAndStopsAtPause) {
   EXPECT_FALSE(form->Timer7->GetEnabled()) << "a paused game keeps its symbol still";
 }
 
+// A click during a pause (here on 全屏/窗口) takes the focus; Shift+Esc and Esc
+// still reach the run, and the keys go where the run takes them after it.
+TEST_F(PracticeRun, EscapeReachesThePausedRunAfterAClick) {
+  for (int type : {17, 20, 15}) {
+    SCOPED_TRACE(type);
+    StartType(type);
+    ShiftEscape();
+    ASSERT_EQ(form->Button1->GetCaption(), "继续");
+    Click(form->Button6->Handle());
+    ASSERT_EQ(GetFocus(), form->Button6->Handle());
+    ShiftEscape();
+    ASSERT_EQ(form->Button1->GetCaption(), "暂停");
+    if (type == 17) {
+      const std::string symbol = form->Label15->GetCaption();
+      PostMessageW(Focused(), WM_KEYDOWN, static_cast<WORD>(symbol[0]), 1);
+      Application->ProcessMessages();
+      EXPECT_EQ(Counters().KeyHits, 1);
+    } else {
+      EXPECT_EQ(GetFocus(), (type == 20 ? form->Edit2 : form->Edit1)->Handle());
+    }
+    ShiftEscape();
+    Click(form->Button6->Handle());
+    Key(Focused(), VK_ESCAPE);
+    EXPECT_EQ(form->Button1->GetCaption(), "开始");
+  }
+}
+
 // What item 1 of the running type asks to be typed, as keys.
 std::string FirstItemKeys(int type, const TPracticeItems& items, TForm1* form) {
   switch (type) {

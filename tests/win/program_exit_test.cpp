@@ -81,4 +81,28 @@ TEST_F(ProgramExit, AStartEndedByClosingTheWindowEndsWithExitCodeZero) {
   EXPECT_EQ(program.ExitCode(), 0);
 }
 
+// A second start made a second window on the same files: each copy rewrote
+// at its exit the scores it had read at its start.
+TEST_F(ProgramExit, ASecondStartShowsTheRunningCopyAndEndsTouchingNoFile) {
+  const std::string folder = CopyProgramFolder("exit_second");
+  ProgramProcess first(folder);
+  ASSERT_TRUE(first.Started());
+  HWND main = first.Window(L"TForm1");
+  ASSERT_NE(main, nullptr);
+  PostMessageW(main, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  for (int waited = 0; waited < 10000 && !IsIconic(main); waited += 50) Sleep(50);
+  ASSERT_TRUE(IsIconic(main));
+  // Held so that nobody else may open them: a copy that started up would stop on them.
+  HANDLE held[] = {CreateFileW(GbkToWide(folder + "svlScore.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_ALWAYS, 0, nullptr),
+                   CreateFileW(GbkToWide(folder + "wb1.dat").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr)};
+  for (HANDLE h : held) ASSERT_NE(h, INVALID_HANDLE_VALUE);
+  ProgramProcess second(folder);
+  ASSERT_TRUE(second.Started());
+  EXPECT_EQ(second.ExitCode(), 0);
+  for (HANDLE h : held) CloseHandle(h);
+  EXPECT_FALSE(IsIconic(main));
+  EXPECT_TRUE(IsWindowVisible(main));
+  EXPECT_EQ(GetForegroundWindow(), main);
+}
+
 }  // namespace

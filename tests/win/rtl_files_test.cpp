@@ -9,9 +9,11 @@
 #include "toolkit/base/classes.h"
 #include "toolkit/base/directory.h"
 #include "toolkit/base/file_io.h"
+#include "toolkit/base/gbk_wide.h"
 #include "toolkit/base/streams.h"
 #include "toolkit/base/sysutils.h"
 #include "toolkit/base/text_file.h"
+#include "toolkit/win/resources.h"
 
 // Chinese file names go to the system as UTF-16 converted from code page 936,
 // whatever the process's own code page; the tests check the names with the
@@ -195,6 +197,33 @@ TEST(RtlWinFiles, TemporaryFileNewOrLeftOver) {
     }
     EXPECT_FALSE(FileExists(path)) << leftOver;
   }
+}
+
+// An account named "Göran" has a temporary folder whose name GBK lacks: the
+// folder was handed over as "G?ran", and where the program's folder refused
+// the dictionaries' temporary files the start failed. The path it is given
+// reaches the folder.
+TEST(RtlWinFiles, TemporaryFolderOfANameGbkLacksIsReached) {
+  const std::wstring dirW = TempW() + L"G\u00F6ran";
+  RemoveTree(dirW);
+  ASSERT_TRUE(CreateDirectoryW(dirW.c_str(), nullptr));
+  ASSERT_FALSE(ExistsW(GbkToWide(ToGbk(dirW)))) << "GBK cannot spell it";
+  wchar_t tmp[MAX_PATH], temp[MAX_PATH];
+  const bool hadTmp = GetEnvironmentVariableW(L"TMP", tmp, MAX_PATH) > 0;
+  const bool hadTemp = GetEnvironmentVariableW(L"TEMP", temp, MAX_PATH) > 0;
+  SetEnvironmentVariableW(L"TMP", dirW.c_str());
+  SetEnvironmentVariableW(L"TEMP", dirW.c_str());
+  const std::string folder = UserTempFolder();
+  SetEnvironmentVariableW(L"TMP", hadTmp ? tmp : nullptr);
+  SetEnvironmentVariableW(L"TEMP", hadTemp ? temp : nullptr);
+  ASSERT_FALSE(folder.empty());
+  {
+    TTempFile file(folder + "wbOneTemp.dat");
+    ASSERT_TRUE(file.Write({'a', '\r', '\n'})) << folder;
+    EXPECT_TRUE(ExistsW(dirW + L"\\wbOneTemp.dat"));
+  }
+  EXPECT_FALSE(ExistsW(dirW + L"\\wbOneTemp.dat"));
+  RemoveTree(dirW);
 }
 
 // Two copies of the program reading the same dictionary at once: the second

@@ -284,4 +284,50 @@ TEST_F(ScoreHistory, ARunStoredInAnEmptyFileSurvivesAKill) {
   EXPECT_EQ(Practice.Scores.ScoreHeader1, StandardScoreHeader1);
 }
 
+// Two copies on one folder (as from two Windows accounts; here the test's own
+// main window is the first): each rewrote at its exit, and after a deletion,
+// the history it had read at its start, dropping the other's runs unsaid.
+TEST_F(ScoreHistory, TwoCopiesOnOneFolderKeepEachOthersRuns) {
+  std::vector<std::string> lines = {"h1", "h2"};
+  for (int i = 0; i < 30; ++i) lines.push_back(FormatScoreLine(Score(i % 3 ? "abc" : "bob", std::to_string(i) + "字/分")));
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  const std::string folder = Folder("score_two_copies", text);
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("\\Software\\Sunvelo\\Tapmira", true));
+    reg.WriteString("Users", "abc;bob;");
+    reg.WriteString("CurrentUser", "abc");
+  }
+  Start(folder);
+  ASSERT_EQ(Practice.Scores.ScoreCount, 30);
+  {
+    ProgramProcess other(folder);
+    ASSERT_TRUE(other.Started());
+    HWND main = other.Window(L"TForm1");
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(PlayAMinute(other, main));
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_EQ(other.ExitCode(), 0);
+  }
+  TScoreTable file;
+  ReadScoreFile(folder + "svlScore.dat", file);
+  ASSERT_EQ(file.ScoreCount, 31);
+  const svlScoreSet run = file.ScoreRecords[31];
+  EXPECT_EQ(run.PracticeType, "英文(小)");
+
+  // This copy deletes bob's scores it lists, then ends.
+  std::unique_ptr<TForm3> query(CreateFormObject<TForm3>(Application));
+  query->ComboBox1->SetItemIndex(2);  // 所有用户, abc, bob
+  ASSERT_EQ(query->ComboBox1->GetText(), "bob");
+  query->Button3Click(query.get());
+  query.reset();
+  Close();
+  EXPECT_TRUE(boxes.Calls.empty());
+  ReadScoreFile(folder + "svlScore.dat", file);
+  ASSERT_EQ(file.ScoreCount, 21) << "20 of abc, none of bob, the other copy's run";
+  for (int j = 1; j <= 20; ++j) EXPECT_EQ(file.ScoreRecords[j].User, "abc");
+  EXPECT_EQ(FormatScoreLine(file.ScoreRecords[21]), FormatScoreLine(run));
+}
+
 }  // namespace

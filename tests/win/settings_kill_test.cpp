@@ -100,7 +100,8 @@ TEST_F(KilledProgram, KeepsTheUserAndSettingsItChanged) {
 
 // Where HKEY_LOCAL_MACHINE refuses changes, as it does for a standard user
 // on Windows, every change was lost: they are kept under HKEY_CURRENT_USER,
-// over the values HKEY_LOCAL_MACHINE holds.
+// over the values HKEY_LOCAL_MACHINE holds, and found there by every later
+// run, as administrator too.
 TEST_F(KilledProgram, KeepsThemForTheUserWhereTheMachinesKeyRefusesChanges) {
   FreshProgramStart();
   {
@@ -122,6 +123,15 @@ TEST_F(KilledProgram, KeepsThemForTheUserWhereTheMachinesKeyRefusesChanges) {
     EXPECT_TRUE(form->CheckBox2->GetChecked());
     EXPECT_TRUE(form->CheckBox1->GetChecked()) << "HKEY_LOCAL_MACHINE's value";
   }
+  // Run as administrator, where HKEY_LOCAL_MACHINE takes changes: the same
+  // learner used to find the machine's users and record runs as "bob".
+  delete form;
+  form = nullptr;
+  Restart();
+  EXPECT_TRUE(boxes.Calls.empty());
+  EXPECT_EQ(Practice.Users.CurrentUser, "小红");
+  EXPECT_EQ(Practice.Users.UserListText, "abc;bob;小红;");
+  EXPECT_EQ(form->TrackBar1->GetPosition(), 8);
   TRegistry machine;
   ASSERT_TRUE(machine.OpenKeyReadOnly("\\Software\\Sunvelo\\Tapmira"));
   EXPECT_EQ(machine.ReadString("Users"), "abc;bob;") << "left as it was";

@@ -95,16 +95,17 @@ TEST_F(UserDialogs, NewUserBecomesCurrentAtOnce) {
   Click(d->Button2->Handle());
   EXPECT_TRUE(d->Edit1->GetVisible() && d->Label1->GetVisible() && d->Button6->GetVisible());
   EXPECT_EQ(d->Label1->GetCaption(), "新建用户名");
+  // The score file reads names back without blanks at either end: they are dropped.
   d->Edit1->SetText(" 小明 ");
   Click(d->Button6->Handle());
-  EXPECT_EQ(Practice.Users.CurrentUser, " 小明 ") << "names are taken as typed";
-  EXPECT_EQ(MainCaption(), Practice.DesignCaption + "---- 小明 ");
-  EXPECT_EQ(Practice.Users.UserListText, "abc; 小明 ;");
+  EXPECT_EQ(Practice.Users.CurrentUser, "小明");
+  EXPECT_EQ(MainCaption(), Practice.DesignCaption + "----小明");
+  EXPECT_EQ(Practice.Users.UserListText, "abc;小明;");
   EXPECT_EQ(d->ListBox1->GetItemsList(), Names());
-  EXPECT_EQ(d->Label2->GetCaption(), "当前用户: 小明 ") << "the label used to keep the old user";
+  EXPECT_EQ(d->Label2->GetCaption(), "当前用户:小明") << "the label used to keep the old user";
   EXPECT_FALSE(d->Edit1->GetVisible() || d->Button6->GetVisible());
   // The same name is refused.
-  NewUser(*d, " 小明 ");
+  NewUser(*d, "小明");
   EXPECT_EQ(Practice.Users.UserCount, 2);
   ASSERT_EQ(boxes.Calls.size(), 1u);
   EXPECT_EQ(boxes.Calls[0].Caption, "提示");
@@ -139,7 +140,7 @@ TEST_F(UserDialogs, NamesTheListCannotHoldAreRefusedWithAMessage) {
   struct Case {
     std::string list, name;
   } cases[] = {{full, "extra"}, {"abc;", std::string(MaxUserNameLength + 1, 'x')}, {"abc;", "a;b"},
-               {"abc;bob;", "bob"}, {"abc;bob;", "abc"}};
+               {"abc;bob;", "bob"}, {"abc;bob;", "abc"}, {"abc;", "   "}, {"abc;", "小\t明"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name.substr(0, 10));
     UseList(c.list, "abc");
@@ -226,7 +227,7 @@ protected:
     AddScore("carol", "五笔文章", "95字/分");
     AddScore("bob", "五笔文章", "30字/分", "0:2:0", "2025年12月31日23时0分 星期三");
     AddScore("carol", "英文(大)", "88字/分", "1:0:0", "2026年1月2日13时4分 星期五");
-    SaveScoreHistory();
+    WriteScoreFile(ScoreFilePath(), Practice.Scores);
   }
   static std::string ScoreFileText() {
     TBytes b;

@@ -18,4 +18,21 @@ std::string WideToGbk(const std::wstring& wide) {
   WideCharToMultiByte(936, 0, wide.data(), static_cast<int>(wide.size()), &s[0], n, nullptr, nullptr);
   return s;
 }
+
+std::string GbkPath(const std::wstring& path) {
+  std::string gbk = WideToGbk(path);
+  if (GbkToWide(gbk) == path) return gbk;
+  std::wstring shortPath(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetShortPathNameW(path.c_str(), &shortPath[0], static_cast<DWORD>(shortPath.size()));
+    if (n == 0) return std::string();
+    if (n < shortPath.size()) {
+      shortPath.resize(n);
+      break;
+    }
+    shortPath.resize(n);  // n counts the terminator
+  }
+  gbk = WideToGbk(shortPath);
+  return GbkToWide(gbk) == shortPath ? gbk : std::string();
+}
 #endif

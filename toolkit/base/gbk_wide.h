@@ -6,3 +6,9 @@
 
 std::wstring GbkToWide(const std::string& gbk);
 std::string WideToGbk(const std::wstring& wide);
+
+// A GBK path that reaches the file or folder `path` names: its GBK text, or,
+// where the path holds a character GBK lacks (an account named "Göran"), its
+// short name. Empty when neither reaches it (the path does not exist, or its
+// volume keeps no short names).
+std::string GbkPath(const std::wstring& path);

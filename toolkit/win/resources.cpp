@@ -67,7 +67,8 @@ std::string UserTempFolder() {
   wchar_t path[MAX_PATH + 1];
   const DWORD n = GetTempPathW(MAX_PATH + 1, path);
   if (n == 0 || n > MAX_PATH) return std::string();
-  std::string folder = WideToGbk(std::wstring(path, n));
+  std::string folder = GbkPath(std::wstring(path, n));
+  if (folder.empty()) return folder;
   if (folder.back() != '\\' && folder.back() != '/') folder += '\\';
   return folder;
 }

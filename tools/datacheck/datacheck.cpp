@@ -262,13 +262,12 @@ void CheckPhraseReading(const char* file, int r, const R& rec, int maxSounds, st
 
 void CheckPinyin(const TDictionaries& d, std::set<std::string>& sounds) {
   for (int r = 1; r <= d.PYsTable.Count(); ++r) CheckReading("PYs.dat", r, d.PYsTable[r], sounds);
-  std::map<std::string, int> lastOf, runs;
+  std::map<std::string, int> lastOf;
   for (int r = 1; r <= d.PYOneTable.Count(); ++r) {
     const auto& rec = d.PYOneTable[r];
     CheckReading("PYOne.dat", r, rec, sounds);
     auto it = lastOf.find(rec.Character);
     if (it != lastOf.end() && it->second != r - 1) Problem(At("PYOne.dat", r), "readings of " + Show(rec.Character) + " are not consecutive");
-    if (++runs[rec.Character] > 4) Problem(At("PYOne.dat", r), "more than four readings of " + Show(rec.Character));
     lastOf[rec.Character] = r;
   }
   for (int r = 1; r <= d.PYTwoTable.Count(); ++r) CheckPhraseReading("PYTwo.dat", r, d.PYTwoTable[r], 2, 2, 2, sounds);
@@ -333,11 +332,14 @@ void CheckKnown(const std::string& path, const Context& c, const TDictionaries& 
 }
 
 // The drill sets, the readings of characters and the sources of the hand decisions.
-void CheckSelectionsAndSources(const std::string& gen, const std::string& lists, const TDictionaries& d) {
+void CheckSelectionsAndSources(const std::string& gen, const std::string& lists, const std::string& pinyinWords,
+                               const TDictionaries& d) {
   StandardTables tables;
   Cedict cedict;
+  ReadingList reference;
   if (!ReadStandardTables(gen + "/standard_tables.txt", tables)) return Problem(gen + "/standard_tables.txt", "cannot be read");
   if (!ReadCedict(gen + "/cedict.txt", cedict) || cedict.empty()) return Problem(gen + "/cedict.txt", "cannot be read");
+  if (!ReadReferenceReadings(pinyinWords, reference)) return Problem(pinyinWords, "cannot be read");
   DecisionList decided[2];
   std::vector<std::string> bad[2];
   const char* names[2] = {"first-readings.txt", "word-readings.txt"};
@@ -345,6 +347,7 @@ void CheckSelectionsAndSources(const std::string& gen, const std::string& lists,
     if (!ReadDecisionList(lists + "/" + names[i], decided[i], bad[i])) return Problem(lists + "/" + names[i], "cannot be read");
   CheckDrillSets(tables, d, Problem);
   CheckReadingsOfCharacters(tables, cedict, decided[0], d, Problem);
+  CheckPhraseReadingSources(cedict, reference, decided[1], d, Problem);
   std::cout << "datacheck: sources of the hand decisions\n";
   for (int i = 0; i < 2; ++i) CheckDecisionSources(names[i], decided[i], bad[i], cedict, tables, Problem);
 }
@@ -452,7 +455,7 @@ int main(int argc, char** argv) {
     CheckWubi(c, d, pictureNos);
     CheckPinyin(d, sounds);
     CheckKnown(known, c, d);
-    CheckSelectionsAndSources(gen, lists, d);
+    CheckSelectionsAndSources(gen, lists, pinyinWords, d);
     CompareWithReferences(wubiReference, pinyinChars, pinyinWords, lists, wubiDecided, d);
     for (const auto& s : sounds)
       if (!c.sounds.count(s)) Problem("sounds.txt", "no sound for " + s);

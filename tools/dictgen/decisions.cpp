@@ -94,6 +94,12 @@ bool ReadDecisionList(const std::string& path, DecisionList& out, std::vector<st
   return true;
 }
 
+bool SettledByStandardDictionary(const std::string& text, const ReadingDecision& d) {
+  return std::any_of(d.citations.begin(), d.citations.end(), [&](const Citation& c) {
+    return IsStandardDictionary(c.dictionary) && c.headword == text && c.syllables == d.syllables;
+  });
+}
+
 std::string SourceProblem(const std::string& text, const ReadingDecision& d, const Cedict& cedict,
                           const StandardTables& tables) {
   if (d.citations.empty()) return "no source";

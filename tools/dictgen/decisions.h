@@ -34,6 +34,10 @@ bool ParseCitation(const std::string& text, Citation& out);
 // well-formed citations is named in `bad` (its text, or the line).
 bool ReadDecisionList(const std::string& path, DecisionList& out, std::vector<std::string>& bad);
 
+// Whether a standard dictionary's entry of the whole text (a word of Xiandai
+// Hanyu Cidian, XHC) is cited with the decided reading.
+bool SettledByStandardDictionary(const std::string& text, const ReadingDecision& d);
+
 // What is wrong with the sources of the decision on `text` (empty when nothing):
 // every citation must be found where the data of its dictionary is at hand; one
 // must give the whole text the decided reading, and a second dictionary must

@@ -497,13 +497,17 @@ void Generate(const Options& o) {
   WriteEnciphered(out + "PYMulti.dat", pyMulti);
 
   // Single-character readings: the first, every one the phrase tables use and
-  // the likely others, at most four per character.
+  // the likely others, at most four per character (`kept`, what the drill
+  // takes); a common character also every reading of the 2013 standard
+  // dictionary, however rare in words (系 ji4 of 系鞋带), after those.
   std::map<std::string, std::vector<Reading>> kept;
   std::vector<std::string> pyOne;
   for (const auto& ch : chars) {
     kept[ch] = KeptReadings(readings[ch], phraseSyllables[ch], 1.0, 4);
+    std::vector<Reading> all = kept[ch];
+    if (IsCommonCharacter(s.standard, ch)) AddStandardReadings(StandardReadings(s.standard, ch), readings[ch], all);
     std::vector<std::string> lines;
-    for (const auto& r : kept[ch]) {
+    for (const auto& r : all) {
       std::string line;
       if (PYsLine(ch, r, line)) lines.push_back(line);
     }

@@ -221,6 +221,44 @@ std::vector<std::string> CedictCharacterReadings(const Cedict& cedict, const std
   return out;
 }
 
+namespace {
+// "xie4lou4" or "xie4 lou4" -> its syllables; empty when one does not read.
+std::vector<std::string> PinyinSyllables(const std::string& text) {
+  std::vector<std::string> out;
+  std::string token;
+  for (char c : text) {
+    if (c != ' ') token += c;
+    if ((c == ' ' || (c >= '1' && c <= '5')) && !token.empty()) {
+      std::string syl = CedictSyllable(token);
+      if (syl.empty()) return {};
+      out.push_back(syl);
+      token.clear();
+    }
+  }
+  return token.empty() ? out : std::vector<std::string>{};
+}
+}  // namespace
+
+std::vector<std::vector<std::string>> CedictWordReadings(const Cedict& cedict, const std::string& word) {
+  std::vector<std::vector<std::string>> out;
+  auto add = [&](const std::vector<std::string>& syl) {
+    if (syl.size() == Utf8Chars(word).size() && std::find(out.begin(), out.end(), syl) == out.end()) out.push_back(syl);
+  };
+  auto it = cedict.find(word);
+  if (it == cedict.end()) return out;
+  const std::string also = "also pr. [";
+  for (const auto& e : it->second) {
+    if (IsForeignOrWebOnly(e)) continue;
+    add(e.syllables);
+    for (const auto& sense : e.senses)
+      for (std::size_t at = sense.find(also); at != std::string::npos; at = sense.find(also, at + 1)) {
+        std::size_t end = sense.find(']', at);
+        if (end != std::string::npos) add(PinyinSyllables(sense.substr(at + also.size(), end - at - also.size())));
+      }
+  }
+  return out;
+}
+
 void RankReadings(std::vector<Reading>& readings, const std::map<std::string, double>& weight,
                   const std::string& preferred, const ReadingTest& mainland) {
   double total = 0;
@@ -297,4 +335,18 @@ std::vector<Reading> KeptReadings(const std::vector<Reading>& ranked, const std:
   }
   if (kept.size() > most) kept.resize(most);
   return kept;
+}
+
+void AddStandardReadings(const std::vector<std::string>& standard, const std::vector<Reading>& ranked,
+                         std::vector<Reading>& kept) {
+  auto has = [](const std::vector<Reading>& v, const std::string& syl) {
+    return std::any_of(v.begin(), v.end(), [&](const Reading& r) { return r.syllable == syl; });
+  };
+  auto wanted = [&](const std::string& syl) {
+    return std::find(standard.begin(), standard.end(), syl) != standard.end() && !has(kept, syl);
+  };
+  for (const Reading& r : ranked)
+    if (wanted(r.syllable)) kept.push_back(r);
+  for (const std::string& syl : standard)
+    if (wanted(syl)) kept.push_back({syl, 0.0});
 }

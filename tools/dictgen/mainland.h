@@ -60,6 +60,11 @@ struct Reading {
 // only), in its order.
 std::vector<std::string> CedictCharacterReadings(const Cedict& cedict, const std::string& ch);
 
+// Every reading CC-CEDICT gives the word: its entries' (foreign or Internet
+// usage only aside) and the other pronunciations their senses name ("also pr.
+// [xie4 lou4]"), each once.
+std::vector<std::vector<std::string>> CedictWordReadings(const Cedict& cedict, const std::string& word);
+
 // Orders a character's readings, most common first: `weight` is how often the
 // character is read so in words (summed word frequencies). Readings met in words
 // join the list where `mainland` says a mainland dictionary gives the character
@@ -83,6 +88,11 @@ bool ReadsInWord(const std::vector<std::string>& readings, const std::string& sy
 // least `minPercent`, as far as `most` allows (the phrases' come first).
 std::vector<Reading> KeptReadings(const std::vector<Reading>& ranked, const std::set<std::string>& phraseSyllables,
                                   double minPercent, std::size_t most);
+
+// Adds to `kept` each reading of `standard` it lacks: those `ranked` has in its
+// order (the more common first), then the rest in the order given.
+void AddStandardReadings(const std::vector<std::string>& standard, const std::vector<Reading>& ranked,
+                         std::vector<Reading>& kept);
 
 // The reading of a word among its entries: entries of its own before variants,
 // common words before names, entries not starting with a neutral tone, then

@@ -16,6 +16,12 @@ std::vector<std::string> Split(const std::string& s, char sep) {
   return parts;
 }
 
+std::string Join(const std::vector<std::string>& parts) {
+  std::string s;
+  for (const auto& p : parts) s += (s.empty() ? "" : " ") + p;
+  return s;
+}
+
 namespace {
 bool IsContent(const std::string& line) { return !line.empty() && line[0] != '#'; }
 }  // namespace

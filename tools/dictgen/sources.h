@@ -5,6 +5,8 @@
 #include <vector>
 
 std::vector<std::string> Split(const std::string& s, char sep);
+// The parts with one blank between each two ("xie4 lou4").
+std::string Join(const std::vector<std::string>& parts);
 // Lines after the line `headerEnd` that ends a table's header ("..." in the
 // input-method tables), a line end's '\r', comments and blank lines left out;
 // false when the file cannot be read.

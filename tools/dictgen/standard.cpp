@@ -78,6 +78,15 @@ bool GivesReading(const CharacterEntries& dictionary, const std::string& ch, con
          });
 }
 
+std::vector<std::string> StandardReadings(const StandardTables& t, const std::string& ch) {
+  std::vector<std::string> out;
+  auto it = t.standard.find(ch);
+  if (it == t.standard.end()) return out;
+  for (const DictionaryEntry& e : it->second)
+    if (std::find(out.begin(), out.end(), e.syllable) == out.end()) out.push_back(e.syllable);
+  return out;
+}
+
 bool IsMainlandReading(const StandardTables& t, const Cedict& cedict, const std::string& ch, const std::string& syllable) {
   std::vector<std::string> c = CedictCharacterReadings(cedict, ch);
   return GivesReading(t.standard, ch, syllable) || GivesReading(t.xhc, ch, syllable) ||

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "font.h"
+#include "practice/rules/article_keyboard.h"
 
 namespace mediagen {
 
@@ -57,40 +58,25 @@ bool GbkToUtf8(const std::string& gbk, std::string& utf8, std::string& error) {
 bool ConvertArticle(const std::string& utf8, bool ascii_only, std::string& gbk, std::string& error) {
   std::string text = utf8;
   if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-  std::string clean;
-  int line = 1;
-  size_t start = 0;
-  for (;;) {
-    size_t end = text.find('\n', start);
-    std::string l = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    while (!l.empty() && l.back() == ' ') l.pop_back();
-    for (size_t i = 0; i < l.size(); ++i) {
-      unsigned char c = l[i];
-      if (c < 0x20 || c == 0x7F) {
-        error = "line " + std::to_string(line) + ": control character (tabs are not allowed)";
-        return false;
-      }
-      if (ascii_only && c > 0x7E) {
-        error = "line " + std::to_string(line) + ": not a plain ASCII character";
-        return false;
-      }
-    }
-    clean += l;
-    if (end == std::string::npos) break;
-    clean += '\n';
-    start = end + 1;
-    ++line;
-  }
-  while (!clean.empty() && clean.back() == '\n') clean.pop_back();
-  if (clean.empty()) { error = "the article is empty"; return false; }
   std::string g;
-  if (!Utf8ToGbk(clean, g, error)) return false;
-  gbk.clear();
-  for (char c : g) {
-    if (c == '\n') gbk += '\r';
-    gbk += c;
+  if (!Utf8ToGbk(text, g, error)) return false;
+  // As the program reads an article: CR LF line ends, no blanks at a line's ends.
+  gbk = KeyboardText(g, ascii_only);
+  int line = 1;
+  for (char ch : gbk) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (c == '\n') ++line;
+    if ((c < 0x20 && c != '\r' && c != '\n') || c == 0x7F) {
+      error = "line " + std::to_string(line) + ": control character";
+      return false;
+    }
+    if (ascii_only && c > 0x7E) {
+      error = "line " + std::to_string(line) + ": not a plain ASCII character";
+      return false;
+    }
   }
+  while (gbk.size() >= 2 && gbk.compare(gbk.size() - 2, 2, "\r\n") == 0) gbk.resize(gbk.size() - 2);
+  if (gbk.empty()) { error = "the article is empty"; return false; }
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "practice/data/score_changes.h"
 #include "users/query/score_sort.h"
 
 namespace {
@@ -30,7 +31,10 @@ int DeleteScores(TScoreTable& table, const TScoreFilter& filter) {
   for (int j = 1; j <= HeldCount(table); ++j) {
     svlScoreSet& r = table.ScoreRecords[static_cast<std::size_t>(j)];
     if (!Selected(r, filter)) continue;
-    if (!r.User.empty()) ++deleted;
+    if (!r.User.empty()) {
+      ++deleted;
+      NoteScoreDeleted(table, r);
+    }
     r = svlScoreSet{};
   }
   if (filter.AllUsers && filter.AllTypes) table.ScoreCount = 0;

@@ -21,8 +21,8 @@ bool ScoreListed(const svlScoreSet& record, const TScoreFilter& filter);
 int CountListedScores(const TScoreTable& table, const TScoreFilter& filter);
 
 // Empties all nine fields of every record the filter selects; with both
-// filters "all" every record goes and ScoreCount becomes 0. Returns how many
-// listed records went.
+// filters "all" every record goes and ScoreCount becomes 0. Each listed record
+// that goes is noted for the file (NoteScoreDeleted). Returns how many went.
 int DeleteScores(TScoreTable& table, const TScoreFilter& filter);
 
 // The records the list shows for `filter`, in the list's own order: by practice
