@@ -11,6 +11,7 @@
 
 #include "controls_fixture.h"
 #include "message_spy.h"
+#include "prompt_box.h"
 #include "real_input.h"
 #include "native/bmp_file.h"
 #include "screenshot.h"
@@ -258,30 +259,6 @@ TEST_F(SkinControlsTest, ToolkitButtonClicksOnceAndNotAfterLeaving) {
   EXPECT_EQ(clicks, 1);
 }
 
-// A click by Space that opens a modal box: the button looks released while
-// the box is up. The box is read and closed from a timer of its own loop.
-struct BoxWatch {
-  static BoxWatch*& Current() {
-    static BoxWatch* current = nullptr;
-    return current;
-  }
-  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
-    BoxWatch& w = *Current();
-    KillTimer(nullptr, id);
-    w.pressed = (w.face->FMouseState & TSkinControl::msPressed) != 0;
-    w.shown = SkinFamilyFixture::Now(w.face->Handle(), 50, 15);
-    EnumThreadWindows(GetCurrentThreadId(), [](HWND box, LPARAM) {
-      wchar_t cls[16] = {};
-      GetClassNameW(box, cls, 16);
-      if (lstrcmpW(cls, L"#32770") == 0) PostMessageW(box, WM_COMMAND, IDOK, 0);
-      return TRUE;
-    }, 0);
-  }
-  TSkinControl* face;
-  bool pressed = true;
-  TColor shown = clNone;
-};
-
 TEST_F(SkinControlsTest, SpaceThatOpensAMessageBoxLeavesTheButtonReleased) {
   auto* button = Make<TButton>(10, 10, 100, 30);
   button->SetCaption("");
@@ -289,13 +266,18 @@ TEST_F(SkinControlsTest, SpaceThatOpensAMessageBoxLeavesTheButtonReleased) {
   dispatcher->SkinControl(button, form);
   auto* face = dynamic_cast<TSkinButton*>(list.FindByControl(button));
   ASSERT_NE(face, nullptr);
-  BoxWatch watch{face};
-  BoxWatch::Current() = &watch;
-  int clicks = 0;
+  // While the box is up: the button's state and what it shows.
+  bool pressed = true;
+  TColor shown = clNone;
+  TPromptAnswer answer;
+  answer.Key = VK_RETURN;
+  answer.Seen = [&](HWND) {
+    pressed = (face->FMouseState & TSkinControl::msPressed) != 0;
+    shown = Now(button->Handle(), 50, 15);
+  };
   button->OnClick = [&](TObject*) {
-    ++clicks;
-    SetTimer(nullptr, 0, 300, BoxWatch::Tick);
-    MessageBoxW(form->Handle(), L"Nothing chosen", L"", MB_OK);
+    TAnswerPrompt answering(answer);
+    MessageBoxW(form->Handle(), L"Nothing chosen", L"提示", MB_OK);
   };
   MovePointerTo(POINT{600, 600});  // not over the button
   SetForegroundWindow(form->Handle());
@@ -304,11 +286,9 @@ TEST_F(SkinControlsTest, SpaceThatOpensAMessageBoxLeavesTheButtonReleased) {
   KeyInput(VK_SPACE, true);
   EXPECT_EQ(Now(button->Handle(), 50, 15), kFrame[bfPressed - 1]);
   KeyInput(VK_SPACE, false);
-  PumpUntil([&] { return clicks == 1 && watch.shown != clNone; }, 3000);
-  EXPECT_EQ(clicks, 1);
-  EXPECT_FALSE(watch.pressed);
-  EXPECT_EQ(watch.shown, kFrame[bfNormal - 1]) << "released and skinned, the focus with the box";
-  BoxWatch::Current() = nullptr;
+  ASSERT_TRUE(PumpUntil([&] { return answer.Answered; }, 3000));
+  EXPECT_FALSE(pressed);
+  EXPECT_EQ(shown, kFrame[bfNormal - 1]) << "released and skinned, the focus with the box";
 }
 
 TEST_F(SkinControlsTest, HookLifecycleOfABareWindow) {
