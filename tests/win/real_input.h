@@ -17,6 +17,14 @@ inline void MovePointerTo(POINT p) {
   PumpFor(50);
 }
 
+// The pointer to the screen's bottom right corner, away from the tests' windows.
+inline void MovePointerAway() { MovePointerTo(POINT{GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1}); }
+
+// Moves the pointer away when it goes, so that later tests find none of their windows under it.
+struct TPointerAwayAfter {
+  ~TPointerAwayAfter() { MovePointerAway(); }
+};
+
 // The left button pressed (down) or released where the pointer is.
 inline void LeftButton(bool down) {
   INPUT in{};

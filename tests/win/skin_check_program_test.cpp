@@ -75,6 +75,7 @@ TEST_F(MainFormTest, TheCheckBoxOrRadioButtonWithTheFocusShowsIt) {
   for (TSkinControl* c : frame->Controls().Snapshot())
     if (dynamic_cast<TSkinToggle*>(c) && c->FMode == 1) toggles.push_back(c);
   ASSERT_GE(toggles.size(), 4u + 23u + 5u);
+  TPointerAwayAfter away;
   for (TWinControl* clicked : std::vector<TWinControl*>{form->CheckBox1, form->RadioGroup2->Buttons(1)}) {
     SCOPED_TRACE(clicked->GetName());
     RECT r;

@@ -195,6 +195,7 @@ TEST_F(SkinComboTest, APressDraggedIntoTheListAndReleasedOnAnItemEndsThePressedL
   SetForegroundWindow(form->Handle());
   TSkinComBox* s = Skin(combo);
   Pump();
+  TPointerAwayAfter away;
   RECT wr;
   GetWindowRect(combo->Handle(), &wr);
   const int w = wr.right - wr.left, e = GetSystemMetrics(SM_CXHSCROLL), bx = w - e / 2 - 2;

@@ -279,7 +279,7 @@ TEST_F(SkinControlsTest, SpaceThatOpensAMessageBoxLeavesTheButtonReleased) {
     TAnswerPrompt answering(answer);
     MessageBoxW(form->Handle(), L"Nothing chosen", L"提示", MB_OK);
   };
-  MovePointerTo(POINT{600, 600});  // not over the button
+  MovePointerAway();  // not over the button
   SetForegroundWindow(form->Handle());
   button->SetFocus();
   Pump();
