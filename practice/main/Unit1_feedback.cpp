@@ -32,11 +32,17 @@ void TForm1::Timer2Timer(TObject* Sender) {
 
 // The sound resource's own memory is handed over; it lives as long as the module.
 // Without a sound device there is nothing to hand it to (asking the system to
-// play anyway costs a millisecond or more a key on some systems).
+// play anyway costs a millisecond or more a key on some systems): whether one
+// has come is asked again only now and then.
 bool TForm1::PlayWav(const std::string& name) {
+  TSoundDeviceWatch& device = Practice.SoundDevice;
+  const std::uint64_t now = SteadyMilliseconds();
+  if (device.AskAgain(now)) device.Answer(SoundDeviceExists(), now);
   TResourceView view;
-  if (!Practice.SoundDevice || !Practice.SoundModule || !FindResourceView(Practice.SoundModule, name, "WAV", view)) return false;
-  return PlaySoundFromMemory(view);
+  if (!device.Exists() || !Practice.SoundModule || !FindResourceView(Practice.SoundModule, name, "WAV", view)) return false;
+  if (PlaySoundFromMemory(view)) return true;
+  device.Refused(now);
+  return false;
 }
 
 bool TForm1::PlayHitSound() { return Practice.Settings.KeySoundsOn != 0 && PlayWav("MyWAVabc"); }

@@ -9,9 +9,13 @@
 namespace {
 const char* const UpdatePageAddress = "https://tapmira.org/update/";
 
-// The shell's "open"; what it cannot open is named to the learner.
-void OpenOrTell(const std::string& target) {
-  if (!ShellOpen(target)) ShowMessageBox("无法打开“" + target + "”。", "提示", MB_OK | MB_ICONINFORMATION);
+// The shell's "open"; what it cannot open is named to the learner. A file in
+// folder is named on a line of its own, which the box does not break, and its
+// folder below.
+void OpenOrTell(const std::string& target, const std::string& folder = "") {
+  if (ShellOpen(folder + target)) return;
+  const std::string text = folder.empty() ? "无法打开“" + target + "”。" : "无法打开：\r\n" + target + "\r\n文件夹：" + folder;
+  ShowMessageBox(text, "提示", MB_OK | MB_ICONINFORMATION);
 }
 }  // namespace
 
@@ -173,7 +177,7 @@ void TForm1::N1Click(TObject* Sender) { OpenOrTell(UpdatePageAddress); }
 
 void TForm1::N2Click(TObject* Sender) { CreateFormObject<TForm2>(Application)->Show(); }
 
-void TForm1::OpenHelpFile(const std::string& name) { OpenOrTell(ProgramFolder() + name); }
+void TForm1::OpenHelpFile(const std::string& name) { OpenOrTell(name, ProgramFolder()); }
 void TForm1::N3Click(TObject* Sender) { OpenHelpFile("标准键盘键位图.jpg"); }
 void TForm1::N4Click(TObject* Sender) { OpenHelpFile("数字键盘指法图.jpg"); }
 void TForm1::N861Click(TObject* Sender) { OpenHelpFile("五笔字根图86版.jpg"); }

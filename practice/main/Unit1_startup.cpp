@@ -66,7 +66,7 @@ void TForm1::FormCreate(TObject* Sender) {
   Session->Scores = &Practice.Scores;
   Session->OldPinyinHint = Practice.Settings.OldPinyinHint;
   Session->MusicAllowed = 1;
-  Practice.SoundDevice = soundDevice.valid() ? soundDevice.get() : SoundDeviceExists();
+  Practice.SoundDevice.Answer(soundDevice.valid() ? soundDevice.get() : SoundDeviceExists(), SteadyMilliseconds());
   ApplySettingsToControls();
   PlayBackgroundMusic("Test1.mp3");
   Practice.StartedUp = true;

@@ -8,6 +8,7 @@
 #include "practice/data/score.h"
 #include "practice/data/settings.h"
 #include "practice/data/user_list.h"
+#include "practice/rules/sound_device.h"
 
 struct HINSTANCE__;
 
@@ -21,7 +22,7 @@ struct TPracticeState {
   HINSTANCE__* SoundModule = nullptr;     // "WavRes.dll"
   HINSTANCE__* PictureModule1 = nullptr;  // "wbrc1.dll"
   HINSTANCE__* PictureModule2 = nullptr;  // "wbrc2.dll"
-  bool SoundDevice = false;   // a wave output device existed at start-up
+  TSoundDeviceWatch SoundDevice;  // whether the short sounds have a wave output device
   bool StartedUp = false;     // every step of start-up ran
 };
 

@@ -134,4 +134,13 @@ TEST_F(FeedbackAudio, ShortSoundsAreHandedToTheSystem) {
   EXPECT_TRUE(form->PlayPronunciation("MyPyWAVhao3"));
 }
 
+TEST_F(FeedbackAudio, ADeviceMissingAtStartUpIsAskedForAgainNowAndThen) {
+  if (!SoundDeviceExists()) GTEST_SKIP() << "no wave output device";
+  Practice.SoundDevice.Answer(false, SteadyMilliseconds());  // none a moment ago
+  EXPECT_FALSE(form->PlayHitSound()) << "not asked again at every key";
+  Practice.SoundDevice.Answer(false, SteadyMilliseconds() - TSoundDeviceWatch::kRetryMs);
+  EXPECT_TRUE(form->PlayHitSound()) << "plugged in since";
+  EXPECT_TRUE(form->PlayErrorSound());
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main_form_fixture.h"
+#include "prompt_box.h"
 #include "screenshot.h"
 #include "users/Unit3.h"
 
@@ -362,6 +363,42 @@ TEST_F(PracticeRun, AHelpFileThatCannotBeOpenedIsNamed) {
   ASSERT_EQ(boxes.Calls.size(), 1u);
   EXPECT_EQ(boxes.Calls[0].Caption, "提示");
   EXPECT_NE(boxes.Calls[0].Text.find("Tapmira2020使用演示.mp4"), std::string::npos) << boxes.Calls[0].Text;
+
+  // The system's box, from a folder that put a break inside the name: the name's
+  // line fits the box's text, so no word of it is broken.
+  SetProgramFolderOverride("C:\\TapmiraTutor\\");
+  RealMessageBoxes real;
+  TPromptAnswer answer;
+  answer.Key = VK_RETURN;
+  answer.Shot = "help_video_not_opened.bmp";
+  int width = 0, room = -1;
+  answer.Seen = [&](HWND box) {
+    HWND text = GetDlgItem(box, 0xFFFF);
+    RECT r;
+    GetClientRect(text, &r);
+    room = r.right;
+    wchar_t all[1024] = {};
+    GetWindowTextW(text, all, 1024);
+    // The line (between line breaks) that holds the name.
+    std::wstring line = all;
+    const std::size_t at = line.find(L"Tapmira2020"), from = line.rfind(L'\n', at);
+    line = line.substr(from == std::wstring::npos ? 0 : from + 1);
+    line = line.substr(0, line.find(L'\r'));
+    HDC dc = GetDC(text);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(text, WM_GETFONT, 0, 0)));
+    SIZE extent{};
+    GetTextExtentPoint32W(dc, line.c_str(), static_cast<int>(line.size()), &extent);
+    SelectObject(dc, old);
+    ReleaseDC(text, dc);
+    width = extent.cx;
+  };
+  {
+    TAnswerPrompt answering(answer);
+    form->N6Click(form);
+  }
+  ASSERT_TRUE(answer.Answered);
+  EXPECT_NE(answer.Text.find("Tapmira2020使用演示.mp4"), std::string::npos) << answer.Text;
+  EXPECT_LE(width, room) << answer.Text;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // box's modal loop. The box's text is noted and its picture taken.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 #include "screenshot.h"
@@ -25,6 +26,7 @@ struct TPromptAnswer {
   WORD Key = 0;      // this key
   std::string Shot;  // the box's picture in the artefact folder (empty: none)
   std::string Text;  // what the box said
+  std::function<void(HWND box)> Seen;  // a look at the box (and the windows behind it) before the answer
   bool Answered = false;
 };
 
@@ -72,6 +74,7 @@ private:
     answer->Text = WideToGbk(text);
     answer->Answered = true;
     if (!answer->Shot.empty()) SaveWindowShot(box, ArtefactFolder() + answer->Shot);
+    if (answer->Seen) answer->Seen(box);
     if (answer->Button) {
       HWND button = GetDlgItem(box, answer->Button);
       RECT r;

@@ -2,7 +2,10 @@
 // them on the idle screen.
 #include <windows.h>
 
+#include <vector>
+
 #include "main_form_fixture.h"
+#include "real_input.h"
 #include "screenshot.h"
 #include "services_pump.h"
 #include "skin/win/controls/boxes/group_box.h"
@@ -47,6 +50,45 @@ TEST_F(MainFormTest, SkinnedCheckBoxesAndRadioGroupsOfTheIdleScreen) {
   EXPECT_FALSE(ShowsRadioFrame(form->RadioGroup1->Buttons(0)->Handle(), buttons, 1));
   EXPECT_TRUE(ShowsRadioFrame(form->RadioGroup1->Buttons(1)->Handle(), buttons, 1));
   SaveWindowShot(main, ArtefactFolder() + "skinned_main_checks.bmp");
+}
+
+// Pixels of the window that a focus rectangle drawn over its face leaves:
+// the face's colour inverted.
+int FocusDots(HWND w, TColor face) {
+  RECT c;
+  GetClientRect(w, &c);
+  const COLORREF dot = ColorToRGB(face) ^ 0xFFFFFF;
+  HDC dc = GetDC(w);
+  int dots = 0;
+  for (int y = 0; y < c.bottom; ++y)
+    for (int x = 0; x < c.right; ++x) dots += GetPixel(dc, x, y) == dot;
+  ReleaseDC(w, dc);
+  return dots;
+}
+
+TEST_F(MainFormTest, TheCheckBoxOrRadioButtonWithTheFocusShowsIt) {
+  HWND main = form->Handle();
+  TWinSkinForm* frame = WaitForSkinnedFrame(main);
+  ASSERT_NE(frame, nullptr);
+  SetForegroundWindow(main);
+  std::vector<TSkinControl*> toggles;
+  for (TSkinControl* c : frame->Controls().Snapshot())
+    if (dynamic_cast<TSkinToggle*>(c) && c->FMode == 1) toggles.push_back(c);
+  ASSERT_GE(toggles.size(), 4u + 23u + 5u);
+  TPointerAwayAfter away;
+  for (TWinControl* clicked : std::vector<TWinControl*>{form->CheckBox1, form->RadioGroup2->Buttons(1)}) {
+    SCOPED_TRACE(clicked->GetName());
+    RECT r;
+    GetWindowRect(clicked->Handle(), &r);
+    MovePointerTo(POINT{r.left + 6, (r.top + r.bottom) / 2});
+    LeftButton(true);
+    LeftButton(false);
+    PumpFor(100);
+    ASSERT_EQ(GetFocus(), clicked->Handle());
+    for (TSkinControl* c : toggles)
+      EXPECT_EQ(FocusDots(c->Handle(), c->FaceColor()) > 0, c->Handle() == GetFocus()) << c->FControl->GetName();
+    if (clicked == form->CheckBox1) SaveWindowShot(main, ArtefactFolder() + "skinned_main_check_focused.bmp");
+  }
 }
 
 }  // namespace

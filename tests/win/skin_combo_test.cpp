@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "real_input.h"
 #include "screenshot.h"
 #include "services_pump.h"
 #include "skin/win/controls/boxes/sizer.h"
@@ -183,6 +184,45 @@ TEST_F(SkinComboTest, DropDownPaintsPressedAndTheEditChildIsWatched) {
   // Unskin gives the edit child its procedure back.
   s->Unskin();
   EXPECT_EQ(GetWindowLongPtrW(edit, GWLP_WNDPROC), editProc);
+}
+
+TEST_F(SkinComboTest, APressDraggedIntoTheListAndReleasedOnAnItemEndsThePressedLook) {
+  auto* combo = Make<TComboBox>(10, 10, 150, 24);
+  combo->SetStyle(TComboBoxStyle::csDropDownList);
+  combo->SetItemsList({"one", "two", "three"});
+  combo->SetItemIndex(0);
+  form->Show();
+  SetForegroundWindow(form->Handle());
+  TSkinComBox* s = Skin(combo);
+  Pump();
+  TPointerAwayAfter away;
+  RECT wr;
+  GetWindowRect(combo->Handle(), &wr);
+  const int w = wr.right - wr.left, e = GetSystemMetrics(SM_CXHSCROLL), bx = w - e / 2 - 2;
+  MovePointerTo(POINT{wr.left + bx, wr.top + 8});
+  LeftButton(true);
+  ASSERT_TRUE(PumpUntil([&] { return combo->DroppedDown(); }, 2000));
+  EXPECT_TRUE(s->FMouseState & TSkinControl::msPressed);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(combo->Handle(), &info));
+  RECT lr;
+  GetWindowRect(info.hwndList, &lr);
+  const int row = static_cast<int>(SendMessageW(info.hwndList, LB_GETITEMHEIGHT, 0, 0));
+  for (int y = wr.bottom - 4; y <= lr.top + row + row / 2; y += 4) MovePointerTo(POINT{wr.left + 30, y});
+  LeftButton(false);  // on "two"
+  ASSERT_TRUE(PumpUntil([&] { return !combo->DroppedDown(); }, 2000));
+  EXPECT_EQ(combo->GetItemIndex(), 1);
+  EXPECT_FALSE(s->FMouseState & TSkinControl::msPressed);
+  EXPECT_EQ(PixelAt(combo->Handle(), bx, 2), kButton[cfHot - 1]) << "focused, not pressed";
+
+  // The program's skin, as the learner sees it.
+  data = std::make_unique<TSkinData>(nullptr);
+  data->ReadSkinStream(EmbeddedSkinStream());
+  s->FSkinData = data.get();
+  form->SetColor(data->Colors[scButtonFace]);
+  RedrawWindow(combo->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  EXPECT_TRUE(ShootForm("skin_combo_after_drag_release.bmp"));
 }
 
 TEST_F(SkinComboTest, FlatModeBorrowsTheDCsBrushAndLeftScrollBarMovesTheButton) {

@@ -11,6 +11,8 @@
 
 #include "controls_fixture.h"
 #include "message_spy.h"
+#include "prompt_box.h"
+#include "real_input.h"
 #include "native/bmp_file.h"
 #include "screenshot.h"
 #include "services_pump.h"
@@ -255,6 +257,38 @@ TEST_F(SkinControlsTest, ToolkitButtonClicksOnceAndNotAfterLeaving) {
   SendMessageW(w, WM_LBUTTONUP, 0, MAKELPARAM(300, 5));
   Pump();
   EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SkinControlsTest, SpaceThatOpensAMessageBoxLeavesTheButtonReleased) {
+  auto* button = Make<TButton>(10, 10, 100, 30);
+  button->SetCaption("");
+  form->Show();
+  dispatcher->SkinControl(button, form);
+  auto* face = dynamic_cast<TSkinButton*>(list.FindByControl(button));
+  ASSERT_NE(face, nullptr);
+  // While the box is up: the button's state and what it shows.
+  bool pressed = true;
+  TColor shown = clNone;
+  TPromptAnswer answer;
+  answer.Key = VK_RETURN;
+  answer.Seen = [&](HWND) {
+    pressed = (face->FMouseState & TSkinControl::msPressed) != 0;
+    shown = Now(button->Handle(), 50, 15);
+  };
+  button->OnClick = [&](TObject*) {
+    TAnswerPrompt answering(answer);
+    MessageBoxW(form->Handle(), L"Nothing chosen", L"提示", MB_OK);
+  };
+  MovePointerAway();  // not over the button
+  SetForegroundWindow(form->Handle());
+  button->SetFocus();
+  Pump();
+  KeyInput(VK_SPACE, true);
+  EXPECT_EQ(Now(button->Handle(), 50, 15), kFrame[bfPressed - 1]);
+  KeyInput(VK_SPACE, false);
+  ASSERT_TRUE(PumpUntil([&] { return answer.Answered; }, 3000));
+  EXPECT_FALSE(pressed);
+  EXPECT_EQ(shown, kFrame[bfNormal - 1]) << "released and skinned, the focus with the box";
 }
 
 TEST_F(SkinControlsTest, HookLifecycleOfABareWindow) {

@@ -434,6 +434,23 @@ TEST_F(SkinDataTest, TheCaptionButtonHintBreaksItsTextAt500Pixels) {
   data.HideHint();
 }
 
+TEST_F(SkinDataTest, TheCaptionButtonHintStaysInTheWorkArea) {
+  TSkinData data(nullptr);
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  const RECT size = data.HintWindow->CalcHintRect(TSkinData::kHintMaxWidth, "关闭");
+  // The close button's hint of a window against the bottom right corner.
+  data.ShowHint(RECT{work.right - 10, work.bottom - 5, 0, 0}, "关闭");
+  HWND w = data.HintWindow->HandleOrNull();
+  ASSERT_NE(w, nullptr);
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.right, work.right);
+  EXPECT_EQ(r.bottom, work.bottom);
+  EXPECT_EQ(r.right - r.left, size.right - size.left) << "moved, not cut";
+  data.HideHint();
+}
+
 TEST(SkinText, WideCopyStopsAtTheText) {
   std::wstring out = L"old";
   const wchar_t text[] = L"abc";

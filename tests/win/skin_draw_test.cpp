@@ -222,7 +222,11 @@ TEST(SkinDraw, QuarterTurnsOfBitmapsWithPaddedRows) {
   EXPECT_EQ(image->GetPixel(0, 2), At(4, 2));
   FlipBitmap(*image);
   EXPECT_EQ(image->GetPixel(0, 0), At(4, 2));
-  ReplaceColorKey(*image, clBtnFace);  // a system colour is resolved before it is written
+  // The key colour takes a system colour, resolved; other pixels stay.
+  image->SetPixel(1, 1, clFuchsia);
+  ReplaceColorKey(*image, clBtnFace);
+  EXPECT_EQ(image->GetPixel(1, 1), static_cast<TColor>(GetSysColor(COLOR_BTNFACE)));
+  EXPECT_EQ(image->GetPixel(0, 0), At(4, 2));
 }
 
 TEST(SkinDraw, GradientDrawsOnlyVisibleLinesWithTheirWholeRampColours) {

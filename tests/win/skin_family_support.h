@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "real_input.h"
 #include "services_pump.h"
 #include "skin_fixture.h"
 #include "toolkit/win/bitmap.h"
@@ -71,13 +72,7 @@ struct SkinFamilyTest : SkinFixture {
   static void MoveMouse(HWND w, int x, int y) {
     POINT p{x, y};
     ClientToScreen(w, &p);
-    INPUT in{};
-    in.type = INPUT_MOUSE;
-    in.mi.dx = (p.x * 65535 + GetSystemMetrics(SM_CXSCREEN) / 2) / (GetSystemMetrics(SM_CXSCREEN) - 1);
-    in.mi.dy = (p.y * 65535 + GetSystemMetrics(SM_CYSCREEN) / 2) / (GetSystemMetrics(SM_CYSCREEN) - 1);
-    in.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    SendInput(1, &in, sizeof in);
-    PumpFor(50);
+    MovePointerTo(p);
   }
 
   static constexpr TColor kFace = Rgb(230, 225, 200);

@@ -1,5 +1,6 @@
 #include "skin/win/data/skin_data.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "skin/portable/quick_ini.h"
@@ -268,10 +269,29 @@ void TSkinData::DoSkinChanged() {
   if (OnSkinChanged) OnSkinChanged(this);
 }
 
-void TSkinData::ShowHint(const RECT& rect, const std::string& text) {
+namespace {
+
+// Moved left and up as far as it must to lie in the work area of the window's
+// monitor (without a window: of the monitor nearest its corner); one wider or
+// taller than the area starts at its left or top.
+void KeepInWorkArea(RECT& r, HWND window) {
+  HMONITOR monitor = window ? MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST)
+                            : MonitorFromPoint(POINT{r.left, r.top}, MONITOR_DEFAULTTONEAREST);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (!GetMonitorInfoW(monitor, &info)) return;
+  const RECT& area = info.rcWork;
+  OffsetRect(&r, std::max(std::min(0L, area.right - r.right), area.left - r.left),
+             std::max(std::min(0L, area.bottom - r.bottom), area.top - r.top));
+}
+
+}  // namespace
+
+void TSkinData::ShowHint(const RECT& rect, const std::string& text, HWND window) {
   if (!(Options & SetOf(xoCaptionButtonHint)) || HintShown) return;
   RECT shown = HintWindow->CalcHintRect(kHintMaxWidth, text);
   OffsetRect(&shown, rect.left, rect.top);
+  KeepInWorkArea(shown, window);
   HintWindow->ActivateHint(shown, text);
   HintShown = true;
 }

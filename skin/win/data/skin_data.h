@@ -109,9 +109,10 @@ public:
   void DoFormSkin(HWND window, const std::string& className, bool& doSkin);
   void DoSkinChanged();
   // The caption-button hint at rect's top-left corner, its text broken into
-  // lines of at most kHintMaxWidth pixels.
+  // lines of at most kHintMaxWidth pixels, moved where it must be to stay in
+  // the work area of window's monitor.
   static constexpr int kHintMaxWidth = 500;
-  void ShowHint(const RECT& rect, const std::string& text);
+  void ShowHint(const RECT& rect, const std::string& text, HWND window = nullptr);
   void HideHint();
 
   TMemoryStream SkinStreamData;

@@ -367,7 +367,7 @@ void TWinSkinForm::TimerTick() {
     std::string text = CaptionButtonHintText(b->Action);
     if (!text.empty()) {
       int x = button->BoundsRect.left + wr.left, y = cursor.y + 24;
-      data_->ShowHint(RECT{x, y, x, y}, text);
+      data_->ShowHint(RECT{x, y, x, y}, text, window_);
     }
   } else {
     data_->HideHint();

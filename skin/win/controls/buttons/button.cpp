@@ -76,6 +76,13 @@ void TSkinButton::AfterMessage(TMessage& m) {
         Redraw();
       }
       break;
+    case BM_SETSTATE:
+      // The button's own push state (Space): it is released, and painted by
+      // the system, before the click runs, which may open a modal box.
+      if (m.WParam) FMouseState |= msPressed;
+      else FMouseState &= static_cast<BYTE>(~msPressed);
+      Redraw();
+      break;
     case WM_MOUSEMOVE:
       if (FEnabled && !(FMouseState & msHover)) {
         FMouseState |= msHover;

@@ -140,13 +140,8 @@ void TSkinToggle::PaintSkin(HDC dc, const RECT& r) {
   RECT measured = text;
   SkinDrawText(dc, FCaption, measured, flags | DT_CALCRECT | DT_NOCLIP);
   OffsetRect(&text, 0, ((text.bottom - text.top) - measured.bottom) / 2);
-  OSVERSIONINFOW version{};
-  version.dwOSVersionInfoSize = sizeof(version);
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  GetVersionExW(&version);
-#pragma GCC diagnostic pop
-  if (FFocused && !FCaption.empty() && version.dwMajorVersion != 6) DrawFocus(dc, flags, text);
+  // The toolkit keeps no keyboard-cue state: a focused control always shows it.
+  if (FFocused && !FCaption.empty()) DrawFocus(dc, flags, text);
   SkinDrawText(dc, FCaption, text, flags);
   SetBkMode(dc, oldMode);
   SetTextColor(dc, oldText);

@@ -114,7 +114,17 @@ void TSkinComBox::EditWndProc(TMessage& m) {
 bool TSkinComBox::TrackPress(UINT msg) {
   if (msg == WM_LBUTTONDOWN || msg == WM_LBUTTONDBLCLK) FMouseState |= msPressed;
   else if (msg == WM_LBUTTONUP) FMouseState &= static_cast<BYTE>(~msPressed);
+  else if (msg == WM_CAPTURECHANGED) return EndPress();
   else return false;
+  Redraw();
+  return true;
+}
+
+// A press dragged into the list and released there ends without a button-up
+// here: the list takes the capture, then closes.
+bool TSkinComBox::EndPress() {
+  if (!(FMouseState & msPressed)) return false;
+  FMouseState &= static_cast<BYTE>(~msPressed);
   Redraw();
   return true;
 }
@@ -133,7 +143,9 @@ void TSkinComBox::AfterMessage(TMessage& m) {
   switch (m.Msg) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
+      break;
     case CN_COMMAND:
+      if (HIWORD(m.WParam) == CBN_CLOSEUP) EndPress();
       break;
     case WM_MOUSEMOVE: {
       POINT p{LOWORD(m.LParam), HIWORD(m.LParam)};
@@ -162,6 +174,7 @@ void TSkinComBox::AfterMessage(TMessage& m) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
     case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
       TrackPress(m.Msg);
       break;
     case CM_MOUSELEAVE:

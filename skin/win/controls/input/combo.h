@@ -51,8 +51,11 @@ protected:
 private:
   void HookEdit();
   void EditWndProc(TMessage& m);
-  // A left-button press or release sets or clears the pressed bit and repaints.
+  // A left-button press or release sets or clears the pressed bit and repaints;
+  // so does a lost capture.
   bool TrackPress(UINT msg);
+  // Clears the pressed bit, repainted when it was set.
+  bool EndPress();
   void SkinList(TSkinControlList* list);
   // The height of the closed face (edit and button), 0 when unknown.
   int FaceHeight(const COMBOBOXINFO& info) const;
