@@ -85,10 +85,11 @@ bool IsUnicodeUtf8(const std::string& bytes) {
 namespace {
 bool IsAsciiLetter(char32_t c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; }
 
-// Whether the UTF-8 reading has a character no article holds: outside Latin
-// (beyond ASCII only in a text with ASCII letters), punctuation and symbols,
-// and the CJK and full-width blocks. Cyrillic or Greek there is what GBK
-// Chinese turns into when read as UTF-8 ("谢谢" gives "лл").
+// Whether the UTF-8 reading has a character no article holds: outside Latin,
+// Greek and Cyrillic (beyond ASCII only in a text with ASCII letters: "πr²",
+// "α is 30°"), punctuation and symbols, and the CJK and full-width blocks.
+// Letters alone are what GBK Chinese turns into when read as UTF-8 ("谢谢"
+// gives "лл").
 bool Utf8ReadingHasStrangers(const std::string& bytes) {
   bool asciiLetters = false, latin = false;
   for (std::size_t i = 0; i < bytes.size();) {
@@ -96,7 +97,7 @@ bool Utf8ReadingHasStrangers(const std::string& bytes) {
     i += Utf8CharAt(bytes, i, c);
     if (c < 0x80) {
       asciiLetters = asciiLetters || IsAsciiLetter(c);
-    } else if ((c >= 0xA0 && c <= 0x24F) || (c >= 0x1E00 && c <= 0x1EFF)) {
+    } else if ((c >= 0xA0 && c <= 0x24F) || (c >= 0x370 && c <= 0x4FF) || (c >= 0x1E00 && c <= 0x1EFF)) {
       latin = true;
     } else if (!((c >= 0x2000 && c <= 0x2BFF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
                  (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF))) {
@@ -106,11 +107,16 @@ bool Utf8ReadingHasStrangers(const std::string& bytes) {
   return latin && !asciiLetters;
 }
 
-// Whether every byte beyond ASCII is a GBK lead byte with its trail byte.
-bool IsWholeGbk(const std::string& bytes) {
+// Whether every byte beyond ASCII pairs into a character of GBK's common
+// (GB2312) area, both bytes 0xA1..0xFE: what Chinese text mostly is, and what
+// UTF-8 Greek and Cyrillic mostly are not ("π" is CF 80, "П" D0 9F).
+bool IsWholeCommonGbk(const std::string& bytes) {
+  const auto common = [](unsigned char b) { return b >= 0xA1 && b <= 0xFE; };
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (static_cast<unsigned char>(bytes[i]) < 0x80) continue;
-    if (GbkCharLength(bytes, i) != 2) return false;
+    if (i + 1 >= bytes.size() || !common(static_cast<unsigned char>(bytes[i])) ||
+        !common(static_cast<unsigned char>(bytes[i + 1])))
+      return false;
     ++i;
   }
   return true;
@@ -128,7 +134,7 @@ TTextEncoding DetectTextEncoding(const std::string& bytes, std::size_t& markLeng
     return bytes[0] == '\xFF' ? TTextEncoding::Utf16LE : TTextEncoding::Utf16BE;
   }
   if (!IsUnicodeUtf8(bytes)) return TTextEncoding::Gbk;
-  return Utf8ReadingHasStrangers(bytes) && IsWholeGbk(bytes) ? TTextEncoding::Gbk : TTextEncoding::Utf8;
+  return Utf8ReadingHasStrangers(bytes) && IsWholeCommonGbk(bytes) ? TTextEncoding::Gbk : TTextEncoding::Utf8;
 }
 
 TArticleDecoding DecodeArticle(const std::string& bytes) {

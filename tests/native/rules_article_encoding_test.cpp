@@ -95,6 +95,12 @@ TEST(ArticleEncoding, ShortGbkChineseIsGbkWhereUtf8WouldMakeAnotherScriptOfIt) {
     EXPECT_EQ(DetectTextEncoding(bytes, mark), TTextEncoding::Utf8) << bytes;
     EXPECT_EQ(Decode(bytes).Gbk, gbk);
   }
+  // Greek and Cyrillic in UTF-8, whole GBK too, that a text of letters holds.
+  for (const std::string bytes : {"Area = \xCF\x80r\xC2\xB2", "The angle \xCE\xB1 is 30\xC2\xB0.",
+                                  "\xD0\x9F\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82, \xD0\xBC\xD0\xB8\xD1\x80"}) {
+    std::size_t mark = 9;
+    EXPECT_EQ(DetectTextEncoding(bytes, mark), TTextEncoding::Utf8) << bytes;
+  }
 }
 
 TEST(ArticleEncoding, ShippedArticlesAreGbkAsTheyAre) {
