@@ -12,7 +12,8 @@ void RebuildListText(TUserList& list) {
   for (int i = 1; i <= list.UserCount; ++i) list.UserListText += list.UserNames[i] + ";";
 }
 
-// The non-empty names of `text`, mended, at most `limit` of them.
+// The non-empty names of `text`, mended (a mended name already listed is
+// dropped), at most `limit` of them.
 std::vector<std::string> NamesOf(const std::string& text, std::size_t limit, TListReading& reading) {
   std::vector<std::string> names;
   std::size_t start = 0;
@@ -21,11 +22,13 @@ std::vector<std::string> NamesOf(const std::string& text, std::size_t limit, TLi
     if (end == std::string::npos) end = text.size();
     if (end > start) {
       std::string name = text.substr(start, end - start);
-      if (!IsUserName(name)) {
+      const bool mended = !IsUserName(name);
+      if (mended) {
         if (reading.Mended++ == 0) reading.FirstMended = name;
         name = AsUserName(name);
       }
-      if (!name.empty()) names.push_back(name);
+      const bool listed = std::find(names.begin(), names.end(), name) != names.end();
+      if (!name.empty() && !(mended && listed)) names.push_back(name);
     }
     start = end + 1;
   }

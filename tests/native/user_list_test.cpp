@@ -103,7 +103,8 @@ TEST(UserListSplit, NamesThatAreNoUserNamesAreMended) {
                {"abc;   ;小\t明\r\n;", {"abc", "小 明"}, 2},
                {"abc;" + x99 + "名;", {"abc", x99}, 1},
                {"abc;" + x99 + " 名;", {"abc", x99}, 1},
-               {"abc ;bob", {"abc", "bob"}, 1}};
+               {"abc ;bob", {"abc", "bob"}, 1},
+               {"abc;abc ;bob;bob\t;", {"abc", "bob"}, 2}};
   for (const Case& c : cases) {
     TUserList l;
     const TListReading reading = SplitUserList(l, c.text);
