@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "toolkit/win/message_box.h"
+
 #include <cwchar>
 #include <string>
 
@@ -77,16 +79,18 @@ bool ClaimRunningCopy() {
   // Never closed: the mutex is held until the process ends.
   HANDLE mutex = CreateMutexW(nullptr, TRUE, kMutexName);
   const DWORD error = GetLastError();
-  // Another account's copy in this session holds a mutex this one may not open.
-  const bool held = mutex ? error == ERROR_ALREADY_EXISTS : error == ERROR_ACCESS_DENIED;
-  if (!held) return true;
+  // A mutex this one may not open is another account's: its copy's window is
+  // not this learner's to show, and the score file takes both copies' writes.
+  if (!mutex || error != ERROR_ALREADY_EXISTS) return true;
   const std::wstring program = OwnFileName();
   for (DWORD waited = 0; waited < kWaitMs; waited += 50) {
     // The running copy ended: this one takes over.
-    const DWORD taken = mutex ? WaitForSingleObject(mutex, 0) : WAIT_TIMEOUT;
+    const DWORD taken = WaitForSingleObject(mutex, 0);
     if (taken == WAIT_OBJECT_0 || taken == WAIT_ABANDONED) return true;
     if (ShowRunningCopy(program)) return false;
     Sleep(50);
   }
+  // Its window never showed (a copy under another file name, or one that hangs).
+  ShowMessageBox("程序已经在运行。", "提示", MB_OK | MB_ICONINFORMATION);
   return false;
 }
