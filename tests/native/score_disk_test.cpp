@@ -1,6 +1,7 @@
-// Every copy and rewrite of the score file reaches its name only once it is
-// on the disk, and the new name is on the disk when it returns: the file
-// system's flushes and renames are recorded as the program makes them.
+// An appended record is on the disk when it is stored; every copy and
+// rewrite of the score file reaches its name only once it is on the disk, and
+// the new name is on the disk when it returns: the file system's flushes and
+// renames are recorded as the program makes them.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -100,6 +101,19 @@ TEST_F(ScoreDisk, ADamagedFilesCopyAndEveryRewriteAreWhole) {
   table.ScoreRecords[1].User.clear();  // a deletion
   WriteScoreFile(path, table);
   EXPECT_TRUE(ArrivedWhole(path));
+}
+
+TEST_F(ScoreDisk, AnAppendedRecordIsOnTheDiskWhenStored) {
+  const std::string path = program + ScoreFileName;
+  Put(path, "h1\r\nh2\r\n" + kLine);
+  TScoreTable table;
+  ReadScoreFile(path, table);
+  calls.Calls.clear();
+  const svlScoreSet again = table.ScoreRecords[1];
+  ASSERT_TRUE(AppendScoreRecord(table, again));
+  StoreLastScoreRecord(path, table);
+  EXPECT_TRUE(table.Unstored.empty());
+  EXPECT_TRUE(calls.Flushed(RealPath(path)));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// A rewrite of the score file reaches its name only once it is on the disk,
-// and the move itself is written through: this executable's imports of
+// An appended record is on the disk when it is stored, and a rewrite of the
+// score file reaches its name only once it is on the disk, the move itself
+// written through: this executable's imports of
 // FlushFileBuffers and MoveFileExW are replaced by recorders while it runs.
 #include <windows.h>
 
@@ -89,13 +90,17 @@ BOOL WINAPI RecordMove(const wchar_t* from, const wchar_t* to, DWORD flags) {
   return reinterpret_cast<BOOL(WINAPI*)(const wchar_t*, const wchar_t*, DWORD)>(gMove)(from, to, flags);
 }
 
-TEST(ScoreFlush, ARewriteIsOnTheDiskBeforeItTakesTheName) {
+std::string TempPath(const char* name) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  const std::string path = FullPath(temp) + "score_flush.dat";
-  const std::string line =
-      FormatScoreLine({"bob", "英文(大)", "0:1:0", "9字", "100%", "0", "9字/分", "d", ""}) + "\r\n";
-  const std::string text = "h1\r\nh2\r\n" + line + line;
+  return FullPath(temp) + name;
+}
+
+const std::string kLine = FormatScoreLine({"bob", "英文(大)", "0:1:0", "9字", "100%", "0", "9字/分", "d", ""}) + "\r\n";
+
+TEST(ScoreFlush, ARewriteIsOnTheDiskBeforeItTakesTheName) {
+  const std::string path = TempPath("score_flush.dat");
+  const std::string text = "h1\r\nh2\r\n" + kLine + kLine;
   ASSERT_TRUE(WriteFileBytes(path, text.data(), text.size()));
   TScoreTable table;
   ReadScoreFile(path, table);
@@ -113,7 +118,31 @@ TEST(ScoreFlush, ARewriteIsOnTheDiskBeforeItTakesTheName) {
   EXPECT_TRUE(calls.ArrivedWhole(path));
   TBytes written;
   ASSERT_TRUE(ReadFileBytes(path, written));
-  EXPECT_EQ(std::string(written.begin(), written.end()), "h1\r\nh2\r\n" + line);
+  EXPECT_EQ(std::string(written.begin(), written.end()), "h1\r\nh2\r\n" + kLine);
+  RemoveFile(path);
+}
+
+TEST(ScoreFlush, AnAppendedRecordIsOnTheDiskWhenStored) {
+  const std::string path = TempPath("score_append.dat");
+  const std::string text = "h1\r\nh2\r\n" + kLine;
+  ASSERT_TRUE(WriteFileBytes(path, text.data(), text.size()));
+  TScoreTable table;
+  ReadScoreFile(path, table);
+  const svlScoreSet again = table.ScoreRecords[1];
+  ASSERT_TRUE(AppendScoreRecord(table, again));
+  TDiskCalls calls;
+  {
+    TImportSwap flush("FlushFileBuffers", reinterpret_cast<void*>(RecordFlush), &gFlush);
+    ASSERT_TRUE(flush.Made()) << "nothing here calls FlushFileBuffers: nothing is flushed";
+    gCalls = &calls;
+    StoreLastScoreRecord(path, table);
+    gCalls = nullptr;
+  }
+  EXPECT_TRUE(table.Unstored.empty());
+  EXPECT_TRUE(calls.Flushed(path));
+  TBytes written;
+  ASSERT_TRUE(ReadFileBytes(path, written));
+  EXPECT_EQ(std::string(written.begin(), written.end()), text + kLine);
   RemoveFile(path);
 }
 
