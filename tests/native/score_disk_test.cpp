@@ -10,19 +10,25 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "native/disk_calls.h"
 #include "practice/data/score.h"
+#include "practice/data/score_changes.h"
 #include "practice/data/score_place.h"
 #include "toolkit/base/directory.h"
 #include "toolkit/base/file_io.h"
+#include "toolkit/base/file_lock.h"
 
 namespace {
 
 // Real paths, while a test records.
 TDiskCalls* gCalls = nullptr;
+// Run once as a file is about to be moved into place.
+std::function<void()> gBeforeMove;
 
 std::string RealPath(const std::string& path) {
   char real[PATH_MAX];
@@ -46,6 +52,7 @@ extern "C" int fsync(int fd) {
 extern "C" int rename(const char* from, const char* to) noexcept {
   static auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
   if (gCalls) gCalls->Calls.push_back("move " + RealPath(from) + " " + RealFolderPath(to));
+  if (gBeforeMove) std::exchange(gBeforeMove, nullptr)();
   return real(from, to);
 }
 
@@ -62,7 +69,9 @@ protected:
   }
   void TearDown() override {
     gCalls = nullptr;
-    for (const std::string& f : {program + ScoreFileName, program + "svlScore.bak", user + ScoreFileName})
+    gBeforeMove = nullptr;
+    for (const std::string& f : {program + ScoreFileName, program + "svlScore.bak", user + ScoreFileName,
+                                 LockPath(program + ScoreFileName), LockPath(user + ScoreFileName)})
       RemoveFile(f);
     for (const std::string& d : {user, program, root}) rmdir(d.c_str());
   }
@@ -101,6 +110,45 @@ TEST_F(ScoreDisk, ADamagedFilesCopyAndEveryRewriteAreWhole) {
   table.ScoreRecords[1].User.clear();  // a deletion
   WriteScoreFile(path, table);
   EXPECT_TRUE(ArrivedWhole(path));
+}
+
+// Another copy of the program stores its record while `rewrite` is moving its
+// new file into place. It waits for the rewrite or fails and keeps the record
+// for its next write; either way the file ends up holding it.
+void AppendDuringARewrite(const std::string& path, const std::function<void()>& rewrite) {
+  TScoreTable other;
+  ReadScoreFile(path, other);
+  ASSERT_TRUE(AppendScoreRecord(other, {"ann", "英文(小)", "0:1:0", "9字", "100%", "0", "9字/分", "d", ""}));
+  gBeforeMove = [&] {
+    try {
+      StoreLastScoreRecord(path, other);
+    } catch (const EScoreFileError&) {
+      EXPECT_FALSE(other.Unstored.empty());
+    }
+  };
+  rewrite();
+  EXPECT_FALSE(gBeforeMove) << "no move";
+  if (!other.Unstored.empty()) SaveScoreChanges(path, other);  // its next write
+  TScoreTable after;
+  ReadScoreFile(path, after);
+  ASSERT_EQ(after.ScoreCount, 2);
+  EXPECT_EQ(after.ScoreRecords[2].User, "ann");
+}
+
+TEST_F(ScoreDisk, AnAppendDuringADeletionsRewriteIsKept) {
+  const std::string path = program + ScoreFileName;
+  Put(path, "h1\r\nh2\r\n" + kLine + kLine);
+  TScoreTable table;
+  ReadScoreFile(path, table);
+  NoteScoreDeleted(table, table.ScoreRecords[1]);
+  AppendDuringARewrite(path, [&] { SaveScoreChanges(path, table); });
+}
+
+TEST_F(ScoreDisk, AnAppendDuringTheStartsRewriteIsKept) {
+  const std::string path = program + ScoreFileName;
+  Put(path, "h1\r\nh2\r\n" + kLine + "damaged\r\n");
+  TScoreTable table;
+  AppendDuringARewrite(path, [&] { EXPECT_EQ(OpenScoreFile(path, table).Error, ""); });
 }
 
 TEST_F(ScoreDisk, AnAppendedRecordIsOnTheDiskWhenStored) {
