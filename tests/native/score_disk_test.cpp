@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "native/disk_calls.h"
+#include "native/score_interleave.h"
 #include "practice/data/score.h"
-#include "practice/data/score_changes.h"
 #include "practice/data/score_place.h"
 #include "toolkit/base/directory.h"
 #include "toolkit/base/file_io.h"
@@ -112,43 +112,20 @@ TEST_F(ScoreDisk, ADamagedFilesCopyAndEveryRewriteAreWhole) {
   EXPECT_TRUE(ArrivedWhole(path));
 }
 
-// Another copy of the program stores its record while `rewrite` is moving its
-// new file into place. It waits for the rewrite or fails and keeps the record
-// for its next write; either way the file ends up holding it.
-void AppendDuringARewrite(const std::string& path, const std::function<void()>& rewrite) {
-  TScoreTable other;
-  ReadScoreFile(path, other);
-  ASSERT_TRUE(AppendScoreRecord(other, {"ann", "英文(小)", "0:1:0", "9字", "100%", "0", "9字/分", "d", ""}));
-  gBeforeMove = [&] {
-    try {
-      StoreLastScoreRecord(path, other);
-    } catch (const EScoreFileError&) {
-      EXPECT_FALSE(other.Unstored.empty());
-    }
-  };
-  rewrite();
-  EXPECT_FALSE(gBeforeMove) << "no move";
-  if (!other.Unstored.empty()) SaveScoreChanges(path, other);  // its next write
-  TScoreTable after;
-  ReadScoreFile(path, after);
-  ASSERT_EQ(after.ScoreCount, 2);
-  EXPECT_EQ(after.ScoreRecords[2].User, "ann");
-}
-
 TEST_F(ScoreDisk, AnAppendDuringADeletionsRewriteIsKept) {
   const std::string path = program + ScoreFileName;
   Put(path, "h1\r\nh2\r\n" + kLine + kLine);
   TScoreTable table;
   ReadScoreFile(path, table);
   NoteScoreDeleted(table, table.ScoreRecords[1]);
-  AppendDuringARewrite(path, [&] { SaveScoreChanges(path, table); });
+  AppendDuringARewrite(path, gBeforeMove, [&] { SaveScoreChanges(path, table); });
 }
 
 TEST_F(ScoreDisk, AnAppendDuringTheStartsRewriteIsKept) {
   const std::string path = program + ScoreFileName;
   Put(path, "h1\r\nh2\r\n" + kLine + "damaged\r\n");
   TScoreTable table;
-  AppendDuringARewrite(path, [&] { EXPECT_EQ(OpenScoreFile(path, table).Error, ""); });
+  AppendDuringARewrite(path, gBeforeMove, [&] { EXPECT_EQ(OpenScoreFile(path, table).Error, ""); });
 }
 
 TEST_F(ScoreDisk, AnAppendedRecordIsOnTheDiskWhenStored) {
