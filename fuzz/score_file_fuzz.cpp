@@ -32,7 +32,8 @@ const std::string& Folder() {
     auto* f = new std::string(base + "score_fuzz_" + std::to_string(getpid()) + "/");
     mkdir(f->c_str(), 0700);
     std::atexit([] {
-      for (const char* name : {"svlScore.dat", "svlScore.dat.new", "svlScore.bak", "svlAppend.dat", "svlAppend.dat.new"})
+      for (const char* name : {"svlScore.dat", "svlScore.dat.new", "svlScore.bak", "svlAppend.dat", "svlAppend.dat.new",
+                               "svlScore.dat.lock", "svlAppend.dat.lock"})
         RemoveFile(Folder() + name);
       rmdir(Folder().c_str());
     });

@@ -7,6 +7,7 @@
 #include "practice/data/quoted.h"
 #include "practice/data/score_changes.h"
 #include "toolkit/base/file_io.h"
+#include "toolkit/base/file_lock.h"
 #include "toolkit/base/float_format.h"
 #include "toolkit/base/sysutils.h"
 #include "toolkit/base/text_file.h"
@@ -144,9 +145,14 @@ std::string KeepScoreFileCopy(const std::string& path, TScoreTable& table, const
 }
 
 TScoreFileOpening OpenScoreFile(const std::string& path, TScoreTable& table, const std::string& backupName) {
+  const TFileLock lock(path);
   ReadScoreFile(path, table);
   TScoreFileOpening opening;
   if (!FileExists(path)) return opening;
+  if (!lock.Held()) {
+    if (table.DropsLines()) opening.Error = ScoreLockFailure(path);
+    return opening;
+  }
   RemoveFile(ScoreRewritePath(path));
   if (!table.DropsLines()) return opening;
   try {
@@ -182,20 +188,28 @@ std::string WriteScoreFile(const std::string& path, TScoreTable& table, const st
   throw EScoreFileError(path + "：无法写入新文件 " + ScoreRewritePath(path) + " 并以它替换，原文件未改动");
 }
 
+std::string ScoreLockFailure(const std::string& path) {
+  return path + "：文件正被另一个程序写入，或其文件夹中不能建立" + Quoted(LockPath(path)) + "，这次没有写入";
+}
+
 void StoreLastScoreRecord(const std::string& path, TScoreTable& table) {
   if (!table.Loaded) throw EScoreFileError(path + "：成绩记录未读入，不能写回");
   if (table.ScoreCount < 1 || table.ScoreCount >= static_cast<int>(table.ScoreRecords.size())) return;
   table.Unstored.push_back(table.ScoreRecords[static_cast<std::size_t>(table.ScoreCount)]);
-  // Another copy may have written the header lines meanwhile: the file as it is now decides.
-  if (!table.HeadersInFile || !FileExists(path)) {
-    SaveScoreChanges(path, table);
-    return;
+  {
+    const TFileLock lock(path);
+    if (!lock.Held()) throw EScoreFileError(ScoreLockFailure(path));
+    // Another copy may have written the header lines meanwhile: the file as it is now decides.
+    if (table.HeadersInFile && FileExists(path)) {
+      while (!table.Unstored.empty()) {
+        if (!AppendFileLine(path, FormatScoreLine(table.Unstored.front())))
+          throw EScoreFileError(path + "：本次成绩无法写入文件");
+        table.Unstored.erase(table.Unstored.begin());
+      }
+      return;
+    }
   }
-  while (!table.Unstored.empty()) {
-    if (!AppendFileLine(path, FormatScoreLine(table.Unstored.front())))
-      throw EScoreFileError(path + "：本次成绩无法写入文件");
-    table.Unstored.erase(table.Unstored.begin());
-  }
+  SaveScoreChanges(path, table);
 }
 
 std::string AccuracyText(double percent) {

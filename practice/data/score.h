@@ -105,11 +105,12 @@ struct TScoreFileOpening {
   std::string BackupPath;  // the copy made of a file with dropped lines
   std::string Error;       // why such a file could not be copied and rewritten
 };
-// Start-up: reads the file (ReadScoreFile); once it has been read whole, a
-// rewrite's left-over (ScoreRewritePath) is removed, and a file with dropped
-// lines is rewritten at once (WriteScoreFile): copied first, then written
-// without them, so that the next start finds it clean. Raises EScoreFileError
-// only when the file cannot be read.
+// Start-up: reads the file (ReadScoreFile) under its lock; once it has been
+// read whole, a rewrite's left-over (ScoreRewritePath) is removed, and a file
+// with dropped lines is rewritten at once (WriteScoreFile): copied first, then
+// written without them, so that the next start finds it clean. Without the
+// lock the file is only read (Error says why a rewrite was due but not made).
+// Raises EScoreFileError only when the file cannot be read.
 TScoreFileOpening OpenScoreFile(const std::string& path, TScoreTable& table,
                                 const std::string& backupName = "svlScore.bak");
 
@@ -124,12 +125,17 @@ TScoreFileOpening OpenScoreFile(const std::string& path, TScoreTable& table,
 std::string WriteScoreFile(const std::string& path, TScoreTable& table,
                            const std::string& backupName = "svlScore.bak");
 
+// Why the score file's lock (TFileLock, which every append and rewrite holds
+// for its whole read-modify-write) could not be had: another copy of the
+// program keeps it, or the folder takes no lock file.
+std::string ScoreLockFailure(const std::string& path);
+
 // Stores record ScoreCount, just appended, in the file at once: its line is
 // appended (after any damaged lines, which the reader passes over), with the
 // lines of earlier records that could not be stored before it; while the file
 // is missing or lacks its header lines, they go in through SaveScoreChanges.
-// Raises EScoreFileError when the file cannot be written; what was not stored
-// stays in Unstored.
+// Raises EScoreFileError when the file cannot be written or its lock cannot
+// be had; what was not stored stays in Unstored.
 void StoreLastScoreRecord(const std::string& path, TScoreTable& table);
 
 // The accuracy as records and the statistics line show it: at most two

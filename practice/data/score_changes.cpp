@@ -5,6 +5,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "toolkit/base/file_lock.h"
+
 std::string StoredScoreLine(const svlScoreSet& record) {
   const std::string line = FormatScoreLine(record);
   svlScoreSet back;
@@ -27,6 +29,8 @@ bool ScoreChangesPending(const TScoreTable& table) {
 
 std::string SaveScoreChanges(const std::string& path, TScoreTable& table, const std::string& backupName) {
   if (!table.Loaded) throw EScoreFileError(path + "：成绩记录未读入，不能写回");
+  const TFileLock lock(path);
+  if (!lock.Held()) throw EScoreFileError(ScoreLockFailure(path));
   TScoreTable file;
   ReadScoreFile(path, file);
   std::unordered_map<std::string_view, int> deleted;

@@ -18,11 +18,11 @@ void NoteScoreDeleted(TScoreTable& table, const svlScoreSet& record);
 // Something this copy changed is not in the file yet.
 bool ScoreChangesPending(const TScoreTable& table);
 
-// Reads the file as it is now, removes one record for each deleted line
-// (the first equal one left), appends the unstored records and rewrites it
-// (WriteScoreFile: a file that drops lines is copied first; the copy's path is
-// returned). The history in memory is left as it is; the pending changes are
+// Holding the file's lock, reads the file as it is now, removes one record
+// for each deleted line (the first equal one left), appends the unstored
+// records and rewrites it (WriteScoreFile: a file that drops lines is copied
+// first; the copy's path is returned). The history in memory is left as it is; the pending changes are
 // cleared once written. Raises EScoreFileError, changes kept, when the file
-// cannot be read or written.
+// cannot be read or written or its lock cannot be had.
 std::string SaveScoreChanges(const std::string& path, TScoreTable& table,
                              const std::string& backupName = "svlScore.bak");

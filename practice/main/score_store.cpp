@@ -15,18 +15,6 @@
 namespace {
 void Tell(const std::string& text) { ShowMessageBox(text, "提示", MB_OK | MB_ICONWARNING); }
 
-// A folder's name in GBK, by its short form where the long one has
-// characters GBK lacks; empty when neither will do.
-std::string GbkFolderName(const std::wstring& folder) {
-  std::string name = WideToGbk(folder);
-  if (GbkToWide(name) == folder) return name;
-  wchar_t shortName[MAX_PATH];
-  const DWORD n = GetShortPathNameW(folder.c_str(), shortName, MAX_PATH);
-  if (n == 0 || n >= MAX_PATH) return "";
-  name = WideToGbk(shortName);
-  return GbkToWide(name) == shortName ? name : "";
-}
-
 const char* const kNotKept = "成绩不能保存，本次练习的成绩在退出后不会保留。";
 
 // Where the scores are kept, told when it is not where it always was.
@@ -66,8 +54,10 @@ void TellScoreBackup(const std::string& backup) {
 
 std::string UserScoreFolder() {
   wchar_t appData[MAX_PATH];
-  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, appData))) return "";
-  const std::string folder = GbkFolderName(appData);
+  // Made where missing: a short name is only had for a folder that exists.
+  if (FAILED(SHGetFolderPathW(nullptr, CSIDL_LOCAL_APPDATA | CSIDL_FLAG_CREATE, nullptr, SHGFP_TYPE_CURRENT, appData)))
+    return "";
+  const std::string folder = GbkPath(appData);
   return folder.empty() ? folder : folder + "\\Sunvelo\\Tapmira\\";
 }
 

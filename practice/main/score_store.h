@@ -7,8 +7,10 @@
 
 // The file chosen at start-up (beside the program until then).
 std::string ScoreFilePath();
-// The user's own folder for it, in the local application data (ending in a
-// path separator); empty when the system names none.
+// The user's own folder for it, in the local application data, as a GBK path
+// that reaches it (GbkPath; ending in a path separator); empty when the system
+// names none or no GBK path reaches it (then, where the program's folder takes
+// no file either, the learner is told that the scores cannot be kept).
 std::string UserScoreFolder();
 
 // Start-up: chooses the file's place (ChooseScorePlace) and reads it

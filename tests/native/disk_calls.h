@@ -10,6 +10,13 @@
 struct TDiskCalls {
   std::vector<std::string> Calls;
 
+  // `path` itself was flushed.
+  bool Flushed(const std::string& path) const {
+    for (const std::string& c : Calls)
+      if (c == "flush " + path) return true;
+    return false;
+  }
+
   // `path` took its name from a file that was flushed before the move, and,
   // where `folder` is given, that folder was flushed after it.
   ::testing::AssertionResult ArrivedWhole(const std::string& path, const std::string& folder = "") const {

@@ -1,6 +1,7 @@
-// Every copy and rewrite of the score file reaches its name only once it is
-// on the disk, and the new name is on the disk when it returns: the file
-// system's flushes and renames are recorded as the program makes them.
+// An appended record is on the disk when it is stored; every copy and
+// rewrite of the score file reaches its name only once it is on the disk, and
+// the new name is on the disk when it returns: the file system's flushes and
+// renames are recorded as the program makes them.
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
@@ -9,19 +10,25 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "native/disk_calls.h"
+#include "native/score_interleave.h"
 #include "practice/data/score.h"
 #include "practice/data/score_place.h"
 #include "toolkit/base/directory.h"
 #include "toolkit/base/file_io.h"
+#include "toolkit/base/file_lock.h"
 
 namespace {
 
 // Real paths, while a test records.
 TDiskCalls* gCalls = nullptr;
+// Run once as a file is about to be moved into place.
+std::function<void()> gBeforeMove;
 
 std::string RealPath(const std::string& path) {
   char real[PATH_MAX];
@@ -45,6 +52,7 @@ extern "C" int fsync(int fd) {
 extern "C" int rename(const char* from, const char* to) noexcept {
   static auto real = reinterpret_cast<int (*)(const char*, const char*)>(dlsym(RTLD_NEXT, "rename"));
   if (gCalls) gCalls->Calls.push_back("move " + RealPath(from) + " " + RealFolderPath(to));
+  if (gBeforeMove) std::exchange(gBeforeMove, nullptr)();
   return real(from, to);
 }
 
@@ -61,7 +69,9 @@ protected:
   }
   void TearDown() override {
     gCalls = nullptr;
-    for (const std::string& f : {program + ScoreFileName, program + "svlScore.bak", user + ScoreFileName})
+    gBeforeMove = nullptr;
+    for (const std::string& f : {program + ScoreFileName, program + "svlScore.bak", user + ScoreFileName,
+                                 LockPath(program + ScoreFileName), LockPath(user + ScoreFileName)})
       RemoveFile(f);
     for (const std::string& d : {user, program, root}) rmdir(d.c_str());
   }
@@ -100,6 +110,35 @@ TEST_F(ScoreDisk, ADamagedFilesCopyAndEveryRewriteAreWhole) {
   table.ScoreRecords[1].User.clear();  // a deletion
   WriteScoreFile(path, table);
   EXPECT_TRUE(ArrivedWhole(path));
+}
+
+TEST_F(ScoreDisk, AnAppendDuringADeletionsRewriteIsKept) {
+  const std::string path = program + ScoreFileName;
+  Put(path, "h1\r\nh2\r\n" + kLine + kLine);
+  TScoreTable table;
+  ReadScoreFile(path, table);
+  NoteScoreDeleted(table, table.ScoreRecords[1]);
+  AppendDuringARewrite(path, gBeforeMove, [&] { SaveScoreChanges(path, table); });
+}
+
+TEST_F(ScoreDisk, AnAppendDuringTheStartsRewriteIsKept) {
+  const std::string path = program + ScoreFileName;
+  Put(path, "h1\r\nh2\r\n" + kLine + "damaged\r\n");
+  TScoreTable table;
+  AppendDuringARewrite(path, gBeforeMove, [&] { EXPECT_EQ(OpenScoreFile(path, table).Error, ""); });
+}
+
+TEST_F(ScoreDisk, AnAppendedRecordIsOnTheDiskWhenStored) {
+  const std::string path = program + ScoreFileName;
+  Put(path, "h1\r\nh2\r\n" + kLine);
+  TScoreTable table;
+  ReadScoreFile(path, table);
+  calls.Calls.clear();
+  const svlScoreSet again = table.ScoreRecords[1];
+  ASSERT_TRUE(AppendScoreRecord(table, again));
+  StoreLastScoreRecord(path, table);
+  EXPECT_TRUE(table.Unstored.empty());
+  EXPECT_TRUE(calls.Flushed(RealPath(path)));
 }
 
 }  // namespace

@@ -14,13 +14,16 @@ class ProgramProcess {
 public:
   // `tag` goes on its command line, which the program does not read
   // (a watcher in the host's shell finds it by it: kill_on_file.h).
-  explicit ProgramProcess(const std::string& folder, const std::string& tag = "") {
+  explicit ProgramProcess(const std::string& folder, const std::string& tag = "")
+      : ProgramProcess(GbkToWide(folder), tag) {}
+  // A folder named in characters GBK may lack; ending in '\\'.
+  explicit ProgramProcess(const std::wstring& folder, const std::string& tag = "") {
     STARTUPINFOW si{};
     si.cb = sizeof si;
-    std::wstring exe = GbkToWide(folder + "Tapmira.exe");
+    std::wstring exe = folder + L"Tapmira.exe";
     std::wstring command = L"\"" + exe + L"\"" + (tag.empty() ? L"" : L" " + GbkToWide(tag));
-    started_ = CreateProcessW(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr,
-                              GbkToWide(folder).c_str(), &si, &pi_) != 0;
+    started_ = CreateProcessW(exe.c_str(), &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si,
+                              &pi_) != 0;
   }
   ~ProgramProcess() {
     Kill();

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "practice/data/score_place.h"
+#include "practice/main/score_store.h"
+#include "program_process.h"
 #include "toolkit/base/classes.h"
 #include "toolkit/base/directory.h"
 #include "toolkit/base/file_io.h"
@@ -223,6 +226,51 @@ TEST(RtlWinFiles, TemporaryFolderOfANameGbkLacksIsReached) {
     EXPECT_TRUE(ExistsW(dirW + L"\\wbOneTemp.dat"));
   }
   EXPECT_FALSE(ExistsW(dirW + L"\\wbOneTemp.dat"));
+  RemoveTree(dirW);
+}
+
+// The program copied into a folder named "Göran" (an account's own): its
+// folder was handed on as "G?ran", which reaches none of its files, and the
+// start failed for want of its sound module.
+TEST(RtlWinFiles, ProgramInAFolderOfANameGbkLacksStarts) {
+  const std::wstring dirW = TempW() + L"G\u00F6ran_program";
+  RemoveTree(dirW);
+  const std::string copy = CopyProgramFolder("gbk_lacks_program");
+  ASSERT_TRUE(MoveFileW(GbkToWide(copy).c_str(), dirW.c_str()));
+  {
+    ProgramProcess program(dirW + L"\\");
+    ASSERT_TRUE(program.Started());
+    EXPECT_NE(program.Window(L"TForm1"), nullptr) << "the main window";
+  }
+  RemoveTree(dirW);
+}
+
+// An account named "Göran" whose local application data does not exist yet
+// (a short name is had only for a folder that exists): the user's score
+// folder is made and reached.
+TEST(RtlWinFiles, UsersScoreFolderOfANameGbkLacksIsReached) {
+  const std::wstring dirW = TempW() + L"G\u00F6ran";
+  RemoveTree(dirW);
+  ASSERT_TRUE(CreateDirectoryW(dirW.c_str(), nullptr));
+  const std::wstring localW = dirW + L"\\AppData\\Local";
+  const wchar_t* const key = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+  wchar_t was[MAX_PATH];
+  DWORD wasSize = sizeof was, wasType = 0;
+  const bool hadValue =
+      RegGetValueW(HKEY_CURRENT_USER, key, L"Local AppData", RRF_RT_ANY | RRF_NOEXPAND, &wasType, was, &wasSize) ==
+      ERROR_SUCCESS;
+  ASSERT_EQ(RegSetKeyValueW(HKEY_CURRENT_USER, key, L"Local AppData", REG_EXPAND_SZ, localW.c_str(),
+                            DWORD((localW.size() + 1) * sizeof(wchar_t))),
+            ERROR_SUCCESS);
+  const std::string folder = UserScoreFolder();
+  if (hadValue)
+    RegSetKeyValueW(HKEY_CURRENT_USER, key, L"Local AppData", wasType, was, wasSize);
+  else
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, key, L"Local AppData");
+  ASSERT_FALSE(folder.empty());
+  ASSERT_TRUE(ForceDirectories(folder)) << folder;
+  ASSERT_TRUE(WriteFileBytes(folder + ScoreFileName, "h\r\n", 3)) << folder;
+  EXPECT_TRUE(ExistsW(localW + L"\\Sunvelo\\Tapmira\\svlScore.dat"));
   RemoveTree(dirW);
 }
 

@@ -1,15 +1,20 @@
-// A rewrite of the score file reaches its name only once it is on the disk,
-// and the move itself is written through: this executable's imports of
-// FlushFileBuffers and MoveFileExW are replaced by recorders while it runs.
+// An appended record is on the disk when it is stored, a rewrite of the
+// score file reaches its name only once it is on the disk, the move itself
+// written through, and another copy's append made during that move is kept:
+// this executable's imports of FlushFileBuffers and MoveFileExW are replaced
+// by recorders while it runs.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <cwchar>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "native/disk_calls.h"
+#include "native/score_interleave.h"
 #include "practice/data/score.h"
 #include "toolkit/base/file_io.h"
 #include "toolkit/base/gbk_wide.h"
@@ -65,6 +70,8 @@ private:
 TDiskCalls* gCalls = nullptr;
 void* gFlush = nullptr;
 void* gMove = nullptr;
+// Run once as a file is about to be moved into place.
+std::function<void()> gBeforeMove;
 
 std::string FullPath(const wchar_t* path) {
   wchar_t full[MAX_PATH];
@@ -86,19 +93,30 @@ BOOL WINAPI RecordMove(const wchar_t* from, const wchar_t* to, DWORD flags) {
   if (gCalls)
     gCalls->Calls.push_back(std::string(flags & MOVEFILE_WRITE_THROUGH ? "move " : "cached move ") + FullPath(from) +
                             " " + FullPath(to));
+  if (gBeforeMove) std::exchange(gBeforeMove, nullptr)();
   return reinterpret_cast<BOOL(WINAPI*)(const wchar_t*, const wchar_t*, DWORD)>(gMove)(from, to, flags);
 }
 
-TEST(ScoreFlush, ARewriteIsOnTheDiskBeforeItTakesTheName) {
+std::string TempPath(const char* name) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  const std::string path = FullPath(temp) + "score_flush.dat";
-  const std::string line =
-      FormatScoreLine({"bob", "英文(大)", "0:1:0", "9字", "100%", "0", "9字/分", "d", ""}) + "\r\n";
-  const std::string text = "h1\r\nh2\r\n" + line + line;
-  ASSERT_TRUE(WriteFileBytes(path, text.data(), text.size()));
+  return FullPath(temp) + name;
+}
+
+const std::string kLine = FormatScoreLine({"bob", "英文(大)", "0:1:0", "9字", "100%", "0", "9字/分", "d", ""}) + "\r\n";
+
+// The history read from `path` once it holds `text`.
+TScoreTable WrittenAndRead(const std::string& path, const std::string& text) {
+  EXPECT_TRUE(WriteFileBytes(path, text.data(), text.size()));
   TScoreTable table;
   ReadScoreFile(path, table);
+  return table;
+}
+
+TEST(ScoreFlush, ARewriteIsOnTheDiskBeforeItTakesTheName) {
+  const std::string path = TempPath("score_flush.dat");
+  const std::string text = "h1\r\nh2\r\n" + kLine + kLine;
+  TScoreTable table = WrittenAndRead(path, text);
   table.ScoreRecords[1].User.clear();  // a deletion
   TDiskCalls calls;
   {
@@ -113,7 +131,42 @@ TEST(ScoreFlush, ARewriteIsOnTheDiskBeforeItTakesTheName) {
   EXPECT_TRUE(calls.ArrivedWhole(path));
   TBytes written;
   ASSERT_TRUE(ReadFileBytes(path, written));
-  EXPECT_EQ(std::string(written.begin(), written.end()), "h1\r\nh2\r\n" + line);
+  EXPECT_EQ(std::string(written.begin(), written.end()), "h1\r\nh2\r\n" + kLine);
+  RemoveFile(path);
+}
+
+TEST(ScoreFlush, AnAppendedRecordIsOnTheDiskWhenStored) {
+  const std::string path = TempPath("score_append.dat");
+  const std::string text = "h1\r\nh2\r\n" + kLine;
+  TScoreTable table = WrittenAndRead(path, text);
+  const svlScoreSet again = table.ScoreRecords[1];
+  ASSERT_TRUE(AppendScoreRecord(table, again));
+  TDiskCalls calls;
+  {
+    TImportSwap flush("FlushFileBuffers", reinterpret_cast<void*>(RecordFlush), &gFlush);
+    ASSERT_TRUE(flush.Made()) << "nothing here calls FlushFileBuffers: nothing is flushed";
+    gCalls = &calls;
+    StoreLastScoreRecord(path, table);
+    gCalls = nullptr;
+  }
+  EXPECT_TRUE(table.Unstored.empty());
+  EXPECT_TRUE(calls.Flushed(path));
+  TBytes written;
+  ASSERT_TRUE(ReadFileBytes(path, written));
+  EXPECT_EQ(std::string(written.begin(), written.end()), text + kLine);
+  RemoveFile(path);
+}
+
+TEST(ScoreFlush, AnAppendDuringADeletionsRewriteIsKept) {
+  const std::string path = TempPath("score_lock.dat");
+  const std::string text = "h1\r\nh2\r\n" + kLine + kLine;
+  TScoreTable table = WrittenAndRead(path, text);
+  NoteScoreDeleted(table, table.ScoreRecords[1]);
+  {
+    TImportSwap move("MoveFileExW", reinterpret_cast<void*>(RecordMove), &gMove);
+    ASSERT_TRUE(move.Made());
+    AppendDuringARewrite(path, gBeforeMove, [&] { SaveScoreChanges(path, table); });
+  }
   RemoveFile(path);
 }
 

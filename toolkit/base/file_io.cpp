@@ -39,6 +39,10 @@ bool FileRefusesWrites(const std::string& path) {
 #define OPEN_WRITE(p) Open(p, L"wb")
 #define OPEN_APPEND(p) Open(p, L"a+b")
 #define OPEN_UPDATE(p) Open(p, L"r+b")
+#include <io.h>
+namespace {
+bool SyncToDisk(FILE* f) { return FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)))) != 0; }
+}  // namespace
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,6 +74,9 @@ bool FileRefusesWrites(const std::string& path) {
 #define OPEN_WRITE(p) std::fopen((p).c_str(), "wb")
 #define OPEN_APPEND(p) std::fopen((p).c_str(), "a+b")
 #define OPEN_UPDATE(p) std::fopen((p).c_str(), "r+b")
+namespace {
+bool SyncToDisk(FILE* f) { return fsync(fileno(f)) == 0; }
+}  // namespace
 #endif
 
 namespace {
@@ -133,7 +140,8 @@ bool AppendFileLine(const std::string& path, const std::string& line) {
   text += line;
   text += "\r\n";
   std::fseek(f, 0, SEEK_END);  // a read is followed by a positioning before a write
-  return CloseWritten(f, std::fwrite(text.data(), 1, text.size(), f) == text.size());
+  const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
+  return CloseWritten(f, written && SyncToDisk(f));
 }
 
 #ifdef _WIN32

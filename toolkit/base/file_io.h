@@ -23,7 +23,8 @@ bool FileAcceptsWrites(const std::string& path);
 // The file exists and refuses writes for good: its read-only attribute, its
 // rights or a read-only medium (not a file another program holds open).
 bool FileRefusesWrites(const std::string& path);
-// Appends `line` and CR LF, first ending an unfinished last line; creates the file.
+// Appends `line` and CR LF, first ending an unfinished last line; creates the
+// file. True once the line is on the disk.
 bool AppendFileLine(const std::string& path, const std::string& line);
 // Replaces `target` with `source` in one step (the old target survives a failure).
 bool MoveFileOver(const std::string& source, const std::string& target);

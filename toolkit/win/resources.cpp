@@ -54,7 +54,10 @@ std::string ProgramFolder() {
   }
   std::size_t slash = path.find_last_of(L"\\/");
   path.resize(slash == std::wstring::npos ? 0 : slash + 1);
-  return WideToGbk(path);
+  // Where nothing reaches it, a name that reaches no file: the program's
+  // files are missing, never looked up in the working folder.
+  const std::string folder = GbkPath(path);
+  return folder.empty() ? WideToGbk(path) : folder;
 }
 
 void SetProgramFolderOverride(const std::string& folder) {

@@ -35,8 +35,9 @@ bool FindResourceView(TModule module, const std::string& name, const std::string
 // The same, raising EResNotFound when the resource is absent.
 TResourceView ResourceView(TModule module, const std::string& name, const std::string& type);
 
-// The folder of the running exe in GBK, ending in '\'. Every data file,
-// module and document of the program is looked up here.
+// The folder of the running exe as a GBK path that reaches it (GbkPath),
+// ending in '\'. Every data file, module and document of the program is
+// looked up here.
 std::string ProgramFolder();
 // Tests point the program at a scratch folder; an empty folder undoes it.
 void SetProgramFolderOverride(const std::string& folder);
