@@ -192,9 +192,9 @@ std::string ScoreLockFailure(const std::string& path) {
   return path + "：文件正被另一个程序写入，或其文件夹中不能建立" + Quoted(LockPath(path)) + "，这次没有写入";
 }
 
-void StoreLastScoreRecord(const std::string& path, TScoreTable& table) {
+std::string StoreLastScoreRecord(const std::string& path, TScoreTable& table) {
   if (!table.Loaded) throw EScoreFileError(path + "：成绩记录未读入，不能写回");
-  if (table.ScoreCount < 1 || table.ScoreCount >= static_cast<int>(table.ScoreRecords.size())) return;
+  if (table.ScoreCount < 1 || table.ScoreCount >= static_cast<int>(table.ScoreRecords.size())) return {};
   table.Unstored.push_back(table.ScoreRecords[static_cast<std::size_t>(table.ScoreCount)]);
   {
     const TFileLock lock(path);
@@ -206,10 +206,10 @@ void StoreLastScoreRecord(const std::string& path, TScoreTable& table) {
           throw EScoreFileError(path + "：本次成绩无法写入文件");
         table.Unstored.erase(table.Unstored.begin());
       }
-      return;
+      return {};
     }
   }
-  SaveScoreChanges(path, table);
+  return SaveScoreChanges(path, table);
 }
 
 std::string AccuracyText(double percent) {

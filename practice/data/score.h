@@ -134,9 +134,10 @@ std::string ScoreLockFailure(const std::string& path);
 // appended (after any damaged lines, which the reader passes over), with the
 // lines of earlier records that could not be stored before it; while the file
 // is missing or lacks its header lines, they go in through SaveScoreChanges.
-// Raises EScoreFileError when the file cannot be written or its lock cannot
-// be had; what was not stored stays in Unstored.
-void StoreLastScoreRecord(const std::string& path, TScoreTable& table);
+// Returns the path of the copy that rewrite made of a file with damaged lines
+// (empty when none). Raises EScoreFileError when the file cannot be written or
+// its lock cannot be had; what was not stored stays in Unstored.
+std::string StoreLastScoreRecord(const std::string& path, TScoreTable& table);
 
 // The accuracy as records and the statistics line show it: at most two
 // decimals, a digit before the point (0 -> "0%", 0.5 -> "0.5%", 95.5 -> "95.5%"),

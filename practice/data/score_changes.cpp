@@ -1,6 +1,7 @@
 #include "practice/data/score_changes.h"
 
 #include <algorithm>
+#include <new>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,10 +28,10 @@ bool ScoreChangesPending(const TScoreTable& table) {
   return !table.Unstored.empty() || !table.DeletedLines.empty();
 }
 
-std::string SaveScoreChanges(const std::string& path, TScoreTable& table, const std::string& backupName) {
-  if (!table.Loaded) throw EScoreFileError(path + "：成绩记录未读入，不能写回");
-  const TFileLock lock(path);
-  if (!lock.Held()) throw EScoreFileError(ScoreLockFailure(path));
+namespace {
+// Under the file's lock: the file as it is now, less what this copy deleted,
+// with what it has not stored, written back.
+std::string MergeAndWrite(const std::string& path, TScoreTable& table, const std::string& backupName) {
   TScoreTable file;
   ReadScoreFile(path, file);
   std::unordered_map<std::string_view, int> deleted;
@@ -61,4 +62,16 @@ std::string SaveScoreChanges(const std::string& path, TScoreTable& table, const 
     table.BackupPath = backup;
   }
   return backup;
+}
+}  // namespace
+
+std::string SaveScoreChanges(const std::string& path, TScoreTable& table, const std::string& backupName) {
+  if (!table.Loaded) throw EScoreFileError(path + "：成绩记录未读入，不能写回");
+  const TFileLock lock(path);
+  if (!lock.Held()) throw EScoreFileError(ScoreLockFailure(path));
+  try {
+    return MergeAndWrite(path, table, backupName);
+  } catch (const std::bad_alloc&) {
+    throw EScoreFileError(path + "：内存不足，成绩文件未改动");
+  }
 }

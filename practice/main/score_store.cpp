@@ -71,7 +71,7 @@ void OpenScoreHistory() {
   const TScoreFileOpening opening = OpenScoreFile(place.Path, Practice.Scores);
   if (!opening.Error.empty())
     Tell(DroppedLines(Practice.Scores) + "\n" + opening.Error +
-         "。成绩文件仍保留这些行，删除成绩不能保存；新的成绩照常保存。");
+         "。成绩文件仍保留这些行，删除成绩时再试；新的成绩照常保存。");
   TellScoreBackup(opening.BackupPath);
   if (!place.Unwritable) TellUnwritableFile(place.Path);
 }
@@ -79,7 +79,7 @@ void OpenScoreHistory() {
 // A crash loses no more than the run in progress.
 void StoreLastScore() {
   try {
-    StoreLastScoreRecord(ScoreFilePath(), Practice.Scores);
+    TellScoreBackup(StoreLastScoreRecord(ScoreFilePath(), Practice.Scores));
   } catch (const EScoreFileError& e) {
     Tell(e.Message());
   }

@@ -419,6 +419,22 @@ TEST(ScoreFile, AnAppendToAFileWithoutItsHeaderLinesWritesThemFirst) {
   }
 }
 
+// The store that writes a file's header lines rewrites what another copy put
+// there meanwhile: a damaged line it drops is copied first, and the copy named.
+TEST(ScoreFile, AStoreThatDropsDamagedLinesNamesItsCopy) {
+  const std::string path = TempPath("headless-damaged");
+  ASSERT_TRUE(WriteFileBytes(path, "", 0));
+  TScoreTable t;
+  ReadScoreFile(path, t);
+  const std::string other = "h1\r\nh2\r\ndamaged\r\n";
+  ASSERT_TRUE(WriteFileBytes(path, other.data(), other.size()));
+  ASSERT_TRUE(AppendScoreRecord(t, Record("bob", "")));
+  const std::string backup = StoreLastScoreRecord(path, t);
+  ASSERT_FALSE(backup.empty());
+  EXPECT_EQ(Get(backup), other);
+  EXPECT_EQ(StoredUsers(path), std::vector<std::string>{"bob"});
+}
+
 TEST(ScoreFile, AnUnloadedTableIsNeverWritten) {
   std::string path = TempPath("unloaded");
   ASSERT_TRUE(WriteFileBytes(path, "h\r\n", 3));
