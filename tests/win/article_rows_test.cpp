@@ -182,7 +182,7 @@ using ArticleRowsAudio = ArticleWindow;
 // A wrong character sounds whichever of its bytes differ (男 for 中 shares
 // its last byte), once: not again on a release that types nothing.
 TEST_F(ArticleRowsAudio, AWrongCharacterSoundsOnce) {
-  if (!Practice.SoundDevice) GTEST_SKIP() << "no wave output device";
+  if (!Practice.SoundDevice.Exists()) GTEST_SKIP() << "no wave output device";
   TResourceView error;
   ASSERT_TRUE(FindResourceView(Practice.SoundModule, "MyWAVywerror", "WAV", error));
   TImportHook hook("winmm.dll", "sndPlaySoundA", reinterpret_cast<void*>(&RecordSound));
