@@ -34,13 +34,18 @@ inline void LeftButton(bool down) {
   PumpFor(50);
 }
 
-// A key pressed (down) or released.
-inline void KeyInput(WORD vk, bool down) {
+// A key pressed (down) or released, left in the input queue.
+inline void SendKey(WORD vk, bool down) {
   INPUT in{};
   in.type = INPUT_KEYBOARD;
   in.ki.wVk = vk;
   in.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
   SendInput(1, &in, sizeof in);
+}
+
+// A key pressed (down) or released.
+inline void KeyInput(WORD vk, bool down) {
+  SendKey(vk, down);
   PumpFor(50);
 }
 

@@ -91,4 +91,46 @@ TEST_F(MainFormTest, TheCheckBoxOrRadioButtonWithTheFocusShowsIt) {
   }
 }
 
+// Tab on the idle screen gives RadioGroup1 the focus, which its checked
+// button takes and shows; the arrow keys move it and the choice in the group.
+TEST_F(MainFormTest, TabShowsTheFocusOnTheCheckedTypeAndArrowsMoveIt) {
+  HWND main = form->Handle();
+  TWinSkinForm* frame = WaitForSkinnedFrame(main);
+  ASSERT_NE(frame, nullptr);
+  SetForegroundWindow(main);
+  TRadioGroup* types = form->RadioGroup1;
+  std::vector<TSkinControl*> toggles;
+  for (TSkinControl* c : frame->Controls().Snapshot())
+    if (dynamic_cast<TSkinToggle*>(c) && c->FMode == 1) toggles.push_back(c);
+  // Keys through the program's own loop, which hands dialog keys to the form.
+  auto Strike = [&](WORD vk) {
+    SendKey(vk, true);
+    SendKey(vk, false);
+    for (int i = 0; i < 10; ++i) Pump();
+  };
+  auto focusShownOnlyOn = [&](int item) {
+    SCOPED_TRACE(item);
+    ASSERT_EQ(types->GetItemIndex(), item);
+    ASSERT_EQ(GetFocus(), types->Buttons(item)->Handle());
+    EXPECT_EQ(SendMessageW(types->Buttons(item)->Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+    for (TSkinControl* c : toggles)
+      EXPECT_EQ(FocusDots(c->Handle(), c->FaceColor()) > 0, c->Handle() == GetFocus()) << c->FControl->GetName();
+  };
+  Strike(VK_TAB);
+  focusShownOnlyOn(0);
+  SaveWindowShot(main, ArtefactFolder() + "skinned_main_tab_focus.bmp");
+  Strike(VK_DOWN);
+  focusShownOnlyOn(1);
+  Strike(VK_LEFT);
+  focusShownOnlyOn(0);
+  EXPECT_FALSE(form->ComboBox1->GetVisible());
+  // Past the first item to the last, an article type: its chooser shows as after a click.
+  Strike(VK_UP);
+  focusShownOnlyOn(types->ButtonCount() - 1);
+  EXPECT_TRUE(form->ComboBox1->GetVisible());
+  // Tab keeps the focus in the group, where it is already.
+  Strike(VK_TAB);
+  focusShownOnlyOn(types->ButtonCount() - 1);
+}
+
 }  // namespace

@@ -212,6 +212,7 @@ void TCustomForm::SetActiveControl(TWinControl* c) {
 }
 
 void TCustomForm::FocusChanged(TWinControl* c) {
+  ++focusChanges_;
   if (c != this) activeControl_ = c;
   Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(c));
 }

@@ -78,6 +78,8 @@ public:
   void ReadDefinition();
 
   void FocusChanged(TWinControl* c);
+  // How many times a control of the form has taken the focus.
+  unsigned FocusChanges() const { return focusChanges_; }
   void SelectNext(TWinControl* current, bool forward);
   void WndProc(TMessage& m) override;
 
@@ -105,6 +107,7 @@ private:
   TWindowState windowState_ = TWindowState::wsNormal;
   bool keyPreview_ = false;
   TWinControl* activeControl_ = nullptr;
+  unsigned focusChanges_ = 0;
   TModalResult modalResult_ = mrNone;
   bool modal_ = false;
   bool created_ = false;

@@ -17,6 +17,20 @@ void TGroupButton::Click() {
   group_->ButtonClicked(this);
 }
 
+void TGroupButton::WndProc(TMessage& m) {
+  if (!KeepArrowKeys(m)) TRadioButton::WndProc(m);
+}
+
+void TGroupButton::DefaultHandler(TMessage& m) {
+  if (m.Msg == WM_KEYDOWN) {
+    switch (m.WParam) {
+      case VK_RIGHT: case VK_DOWN: group_->StepFrom(this, true); m.Result = 0; return;
+      case VK_LEFT: case VK_UP: group_->StepFrom(this, false); m.Result = 0; return;
+    }
+  }
+  TRadioButton::DefaultHandler(m);
+}
+
 const TClassInfo& TCustomRadioGroup::StaticClass() {
   static const TClassInfo info =
       TClassBuilder<TCustomRadioGroup>("TCustomRadioGroup", &TCustomGroupBox::StaticClass())
@@ -119,6 +133,34 @@ void TCustomRadioGroup::SetItemIndex(int i) {
     for (int k = 0; k < ButtonCount(); ++k) buttons_[static_cast<std::size_t>(k)]->SetChecked(k == i);
   }
   Click();
+}
+
+void TCustomRadioGroup::WndProc(TMessage& m) {
+  TCustomGroupBox::WndProc(m);
+  if (m.Msg == WM_SETFOCUS)
+    if (TGroupButton* b = FocusButton()) b->SetFocus();
+}
+
+TGroupButton* TCustomRadioGroup::FocusButton() const {
+  if (itemIndex_ >= 0 && itemIndex_ < ButtonCount() && buttons_[static_cast<std::size_t>(itemIndex_)]->CanFocus())
+    return buttons_[static_cast<std::size_t>(itemIndex_)];
+  for (TGroupButton* b : buttons_)
+    if (b->CanFocus()) return b;
+  return nullptr;
+}
+
+void TCustomRadioGroup::StepFrom(TGroupButton* b, bool forward) {
+  auto it = std::find(buttons_.begin(), buttons_.end(), b);
+  if (it == buttons_.end()) return;
+  const int n = ButtonCount();
+  const int from = static_cast<int>(it - buttons_.begin());
+  for (int k = 1; k < n; ++k) {
+    TGroupButton* next = buttons_[static_cast<std::size_t>((from + (forward ? k : n - k)) % n)];
+    if (!next->CanFocus()) continue;
+    next->SetFocus();
+    next->SetChecked(true);
+    return;
+  }
 }
 
 void TCustomRadioGroup::ButtonClicked(TGroupButton* b) {

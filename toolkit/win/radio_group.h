@@ -1,6 +1,8 @@
 #pragma once
 // Radio group: a group box holding one real radio button per item, laid out
-// column by column; ItemIndex is the checked item (-1: none).
+// column by column; ItemIndex is the checked item (-1: none). The focus given
+// to the group goes to its checked button; the arrow keys move it and the
+// choice through the buttons, as a click would choose.
 #include <vector>
 
 #include "toolkit/win/control_items.h"
@@ -15,6 +17,10 @@ class TGroupButton : public TRadioButton {
 public:
   TGroupButton(TCustomRadioGroup* group);
   void Click() override;
+
+protected:
+  void WndProc(TMessage& m) override;
+  void DefaultHandler(TMessage& m) override;
 
 private:
   TCustomRadioGroup* group_;
@@ -37,6 +43,7 @@ public:
   void Loaded() override;
 
 protected:
+  void WndProc(TMessage& m) override;
   void BoundsChanged() override;
   void FontChanged() override;
   void ItemsChanged(TControlStrings::TChange c, int i) override;
@@ -44,6 +51,10 @@ protected:
 private:
   friend class TGroupButton;
   void ButtonClicked(TGroupButton* b);
+  // The button the group's focus goes to: the checked one, else the first that can take it.
+  TGroupButton* FocusButton() const;
+  // Focuses and checks the next (or previous) button that can take the focus, round the group.
+  void StepFrom(TGroupButton* b, bool forward);
   void UpdateButtons();
   void ArrangeButtons();
 

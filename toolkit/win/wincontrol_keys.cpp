@@ -72,7 +72,9 @@ bool TWinControl::KeepArrowKeys(TMessage& m) {
 
 // CN_KEYDOWN comes from the message loop before the key reaches the window:
 // the key events run there (the window's WM_KEYDOWN then skips them), and dialog
-// keys the control does not want go to the form (Tab, Enter, Esc...).
+// keys the control does not want go to the form (Tab, Enter, Esc...). A dialog
+// key whose key events gave the focus (even back where it was) has done its
+// moving: it goes no further.
 // A WM_KEYDOWN sent straight to the window runs the key events itself.
 void TWinControl::KeyMessage(TMessage& m) {
   switch (m.Msg) {
@@ -80,17 +82,19 @@ void TWinControl::KeyMessage(TMessage& m) {
     case CN_SYSKEYDOWN: {
       WORD key = static_cast<WORD>(m.WParam);
       keyDownSeen_ = true;
-      if (DoKeyDown(key, KeyboardShiftState())) {
+      TCustomForm* form = GetParentForm(this);
+      const unsigned focusChanges = form ? form->FocusChanges() : 0;
+      if (DoKeyDown(key, KeyboardShiftState()) ||
+          (IsDialogKey(key) && form && form->FocusChanges() != focusChanges)) {
         m.Result = 1;
         return;
       }
       m.WParam = key;
       if (IsDialogKey(key) && !Perform(CM_WANTSPECIALKEY, key)) {
-        if (TCustomForm* form = GetParentForm(this))
-          if (form->Perform(CM_DIALOGKEY, key, m.LParam)) {
-            m.Result = 1;
-            return;
-          }
+        if (form && form->Perform(CM_DIALOGKEY, key, m.LParam)) {
+          m.Result = 1;
+          return;
+        }
       }
       m.Result = 0;
       return;
