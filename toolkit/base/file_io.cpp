@@ -127,6 +127,30 @@ bool WriteFileBytes(const std::string& path, const void* data, std::size_t size)
   return CloseWritten(f, size == 0 || std::fwrite(data, 1, size, f) == size);
 }
 
+bool WriteFileBytesToDisk(const std::string& path, const void* data, std::size_t size) {
+  FILE* f = OPEN_WRITE(path);
+  if (!f) return false;
+  const bool written = (size == 0 || std::fwrite(data, 1, size, f) == size) && std::fflush(f) == 0;
+  return CloseWritten(f, written && SyncToDisk(f));
+}
+
+bool CopyFileToDisk(const std::string& source, const std::string& target) {
+  FILE* in = OPEN_READ(source);
+  if (!in) return false;
+  FILE* out = OPEN_WRITE(target);
+  if (!out) {
+    std::fclose(in);
+    return false;
+  }
+  std::vector<std::uint8_t> chunk(1 << 18);
+  std::size_t n;
+  bool ok = true;
+  while (ok && (n = std::fread(chunk.data(), 1, chunk.size(), in)) > 0) ok = std::fwrite(chunk.data(), 1, n, out) == n;
+  ok = !std::ferror(in) && ok && std::fflush(out) == 0;
+  std::fclose(in);
+  return CloseWritten(out, ok && SyncToDisk(out));
+}
+
 bool FileAcceptsWrites(const std::string& path) {
   FILE* f = OPEN_UPDATE(path);
   return f && std::fclose(f) == 0;

@@ -16,6 +16,11 @@ bool ReadFileBytes(const std::string& path, TBytes& out);
 // content is unspecified.
 bool ReadFileInto(const std::string& path, TBytes& buffer);
 bool WriteFileBytes(const std::string& path, const void* data, std::size_t size);
+// As WriteFileBytes, and true only once the content is on the disk.
+bool WriteFileBytesToDisk(const std::string& path, const void* data, std::size_t size);
+// Writes `target` as a copy of `source`, read in chunks; true only once the
+// copy is on the disk. A failed copy may leave part of `target`.
+bool CopyFileToDisk(const std::string& source, const std::string& target);
 bool FileExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 // The file exists and may be opened for writing (it is opened and closed, unchanged).
