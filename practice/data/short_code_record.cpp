@@ -7,8 +7,7 @@
 
 namespace {
 bool IsGbkCharacter(const char* p) {
-  const unsigned char lead = static_cast<unsigned char>(p[0]), trail = static_cast<unsigned char>(p[1]);
-  return IsLeadByte(lead) && trail >= 0x40 && trail <= 0xFE && trail != 0x7F;
+  return IsLeadByte(static_cast<unsigned char>(p[0])) && IsGbkTrailByte(static_cast<unsigned char>(p[1]));
 }
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "practice/rules/random_source.h"
+#include "toolkit/base/sysutils.h"
 
 const int kMaxArticleFiles = 300;
 const std::int64_t kMaxArticleBytes = 16 * 1024 * 1024;
 
 // GBK: a lead byte and a trail byte make a two-byte character.
 inline bool IsGbkLeadByte(unsigned char b) { return b >= 0x81 && b <= 0xFE; }
-inline bool IsGbkTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFE && b != 0x7F; }
 // Bytes of the character at s[i]: 2 for a lead byte with its trail,
 // else 1 (a lead byte before anything else stands alone).
 inline std::size_t GbkCharLength(const std::string& s, std::size_t i) {

@@ -76,6 +76,8 @@ enum class TMbcsByteType { mbSingleByte, mbLeadByte, mbTrailByte };
 
 // 0x81..0xFE begin a double-byte character.
 bool IsLeadByte(unsigned char b);
+// 0x40..0xFE but 0x7F end one.
+inline bool IsGbkTrailByte(unsigned char b) { return b >= 0x40 && b <= 0xFE && b != 0x7F; }
 // The kind of byte `index` of s, counted from 1, found by scanning from the start
 // so that a trail byte (which may equal an ASCII code) is never taken for a lead
 // byte or a single character. A lead byte at the very end is still mbLeadByte.
